@@ -10,8 +10,13 @@
 //   BM_ChartApri_visits     "Apri" of the monthly transit chart: counts, labels, chart
 //   BM_ChartRepaint_bars    a repaint of ChartStats (945 x 486), twelve bars
 //   BM_ChartRepaint_pie     the same as a pie
+//   BM_Fresh_ChartApri_*    each "Apri" above as the first of a fresh process
+//                           (bench/fresh_fill.h), a plain read before each
+// VELMORA_BENCH_RECORDS sets another number of records.
 #include "bench_support.h"
+#include "fresh_fill.h"
 
+#include <QLabel>
 #include <QTemporaryDir>
 
 #include <string>
@@ -29,7 +34,7 @@
 
 namespace {
 
-constexpr int kRecords = 100000;
+const int kRecords = bench::recordCount(100000);
 
 struct Archive {
   kit::StatisticsSettings settings = {};
@@ -38,52 +43,68 @@ struct Archive {
   std::int64_t bytes() const { return static_cast<std::int64_t>(kRecords) * settings.layout->size(); }
 };
 
+// The year's archive of `settings` beside the executable, `count` records each filled
+// by `fill`.
+template <typename Fill>
+Archive writeArchive(kit::StatisticsSettings settings, int count, Fill fill) {
+  Archive a{.settings = std::move(settings)};
+  a.file = platform::exePath(QStringLiteral("2024") + a.settings.yearExtension);
+  a.path = platform::toLocalPath(a.file);
+  bench::writeFileOrExit(a.file, bench::recordBytes(*a.settings.layout, static_cast<std::size_t>(count), fill));
+  return a;
+}
+
+// Writes `count` records into each of the two archives of the year beside the
+// executable (the folder set last).
+Archive writeCosts(int count) {
+  return writeArchive(TfrmStatCosti::settings(), count, [](core::RecordBuffer& r, int i) {
+    const core::Date day = core::Date::fromSerial(core::Date{1, 1, 2024}.serial() + i % 366);
+    const bool otherYear = i % 50 == 0;  // a few costs paid in another year
+    r.set("Data", core::formatDate(otherYear ? core::Date{day.day, day.month, 2023} : day));
+    r.set("Luogo", u"Reggio Emilia");
+    r.set("Marca", u"Fiat");
+    r.set("Modello", u"Ducato");
+    r.set("Targa", u"AB123CD");
+    r.set("Causale", i % 3 ? u"Rifornimento carburante" : u"Manutenzione ordinaria");
+    r.set("Descrizione", u"Rifornimento e controllo livelli presso la stazione di servizio");
+    r.set("Importo", core::fromUtf8(std::to_string(10 + i % 500) + "," + std::to_string(10 + i % 90)));
+    r.set("Beneficiario", u"Stazione di servizio Eni");
+    r.set("Saldato", i % 4 ? u"S\u00EC" : u"No");
+  });
+}
+Archive writeVisits(int count) {
+  return writeArchive(TfrmStatistiche::settings(), count, [](core::RecordBuffer& r, int i) {
+    const core::Date in = core::Date::fromSerial(core::Date{1, 1, 2024}.serial() + i % 366);
+    const core::Date out = core::Date::fromSerial(in.serial() + (i % 7 == 0 ? 1 : 0));
+    r.set("DataEnt", core::formatDate(i % 50 == 0 ? core::Date{in.day, in.month, 2023} : in));
+    r.set("OraEnt", u"08:30");
+    r.set("OperatoreEnt", u"Bianchi Luca");
+    r.set("Veicolo", u"Iveco Daily");
+    r.set("Targa", u"EF456GH");
+    r.set("Conduttore", u"Rossi Mario");
+    r.set("Merce", u"Bancali di materiale edile");
+    r.set("Luogo", u"Magazzino centrale");
+    r.set("DataUsc", i % 10 ? core::formatDate(out) : core::Text());
+    r.set("OraUsc", i % 10 ? u"17:15" : u"");
+    r.set("OperatoreUsc", i % 10 ? u"Verdi Anna" : u"");
+  });
+}
+
 struct Fixture {
-  QTemporaryDir dir;
+  QTemporaryDir dir, warm;  // the measured archives, and small ones for warming up
   Archive costs, visits;
 
   Fixture() {
+    platform::setExeDir(warm.path());
+    writeCosts(20);
+    writeVisits(20);
     platform::setExeDir(dir.path());
-    costs = make(TfrmStatCosti::settings(), [](core::RecordBuffer& r, int i) {
-      const core::Date day = core::Date::fromSerial(core::Date{1, 1, 2024}.serial() + i % 366);
-      const bool otherYear = i % 50 == 0;  // a few costs paid in another year
-      r.set("Data", core::formatDate(otherYear ? core::Date{day.day, day.month, 2023} : day));
-      r.set("Luogo", u"Reggio Emilia");
-      r.set("Marca", u"Fiat");
-      r.set("Modello", u"Ducato");
-      r.set("Targa", u"AB123CD");
-      r.set("Causale", i % 3 ? u"Rifornimento carburante" : u"Manutenzione ordinaria");
-      r.set("Descrizione", u"Rifornimento e controllo livelli presso la stazione di servizio");
-      r.set("Importo", core::fromUtf8(std::to_string(10 + i % 500) + "," + std::to_string(10 + i % 90)));
-      r.set("Beneficiario", u"Stazione di servizio Eni");
-      r.set("Saldato", i % 4 ? u"S\u00EC" : u"No");
-    });
-    visits = make(TfrmStatistiche::settings(), [](core::RecordBuffer& r, int i) {
-      const core::Date in = core::Date::fromSerial(core::Date{1, 1, 2024}.serial() + i % 366);
-      const core::Date out = core::Date::fromSerial(in.serial() + (i % 7 == 0 ? 1 : 0));
-      r.set("DataEnt", core::formatDate(i % 50 == 0 ? core::Date{in.day, in.month, 2023} : in));
-      r.set("OraEnt", u"08:30");
-      r.set("OperatoreEnt", u"Bianchi Luca");
-      r.set("Veicolo", u"Iveco Daily");
-      r.set("Targa", u"EF456GH");
-      r.set("Conduttore", u"Rossi Mario");
-      r.set("Merce", u"Bancali di materiale edile");
-      r.set("Luogo", u"Magazzino centrale");
-      r.set("DataUsc", i % 10 ? core::formatDate(out) : core::Text());
-      r.set("OraUsc", i % 10 ? u"17:15" : u"");
-      r.set("OperatoreUsc", i % 10 ? u"Verdi Anna" : u"");
-    });
+    costs = writeCosts(kRecords);
+    visits = writeVisits(kRecords);
+    bench::keepIfAsked(dir, "the archives");
+    bench::keepIfAsked(warm, "the small archives");
   }
   ~Fixture() { platform::setExeDir(QString()); }
-
-  template <typename Fill>
-  static Archive make(kit::StatisticsSettings settings, Fill fill) {
-    Archive a{.settings = std::move(settings)};
-    a.file = platform::exePath(QStringLiteral("2024") + a.settings.yearExtension);
-    a.path = platform::toLocalPath(a.file);
-    bench::writeFileOrExit(a.file, bench::recordBytes(*a.settings.layout, kRecords, fill));
-    return a;
-  }
 };
 
 Fixture& fixture() {
@@ -137,6 +158,31 @@ void chartRepaint(benchmark::State& state, platform::ChartKind kind) {
 void BM_ChartRepaint_bars(benchmark::State& state) { chartRepaint(state, platform::ChartKind::Bars); }
 void BM_ChartRepaint_pie(benchmark::State& state) { chartRepaint(state, platform::ChartKind::Pie); }
 
+// "Apri" as the first of a fresh process: after the same over the small archive.
+template <typename Window>
+int freshApri(const bench::FreshFolders& f) {
+  Window w(nullptr);
+  auto apri = [&] {
+    w.txtAnno->setText("2024");
+    w.btnApriClick();
+    return w.ChartStats->chart().points.size() == 12 && w.months[0]->text() != QStringLiteral("0");
+  };
+  platform::setExeDir(f.warm);
+  if (!apri()) return 2;
+  platform::setExeDir(f.data);
+  return bench::measureFill(apri);
+}
+const bench::FreshRegistration freshCosts("ChartApri_costs", freshApri<TfrmStatCosti>);
+const bench::FreshRegistration freshVisits("ChartApri_visits", freshApri<TfrmStatistiche>);
+
+void fresh(benchmark::State& state, const char* name, const Archive& a) {
+  Fixture& f = fixture();
+  bench::freshFill(state, name, a.path, {f.dir.path(), f.warm.path()});
+  state.SetBytesProcessed(state.iterations() * a.bytes());
+}
+void BM_Fresh_ChartApri_costs(benchmark::State& state) { fresh(state, "ChartApri_costs", fixture().costs); }
+void BM_Fresh_ChartApri_visits(benchmark::State& state) { fresh(state, "ChartApri_visits", fixture().visits); }
+
 // Medians of three runs: the machine may be busy with others.
 #define CHART_BENCH(f) BENCHMARK(f)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0)->Repetitions(3)
 CHART_BENCH(BM_PlainRead_costs);
@@ -147,11 +193,15 @@ CHART_BENCH(BM_ChartApri_costs);
 CHART_BENCH(BM_ChartApri_visits);
 CHART_BENCH(BM_ChartRepaint_bars);
 CHART_BENCH(BM_ChartRepaint_pie);
+#define FRESH_BENCH(f) BENCHMARK(f)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(bench::freshIterations())
+FRESH_BENCH(BM_Fresh_ChartApri_costs);
+FRESH_BENCH(BM_Fresh_ChartApri_visits);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   bench::Program program(argc, argv);
+  if (int status = 0; bench::runFreshChild(argc, argv, status)) return status;
   if (!program.readFlags()) return 1;
   fixture();
   return program.run([](const RatioReporter& reporter) {

@@ -17,10 +17,17 @@
 //   BM_CardFirst, BM_CardLast  the card's first and last arrow (goal: under 10 ms)
 //   BM_CardSaveAppend          Save of a new card: the checks, the append, flushed (goal:
 //                              under 10 ms); it runs last, since it grows the archive
+//   BM_Fresh_*                 the first of a fresh process (bench/fresh_fill.h), a plain
+//                              read before each: TfrmDaSaldare shown; "Cerca" without filters
+//                              (every payment listed) up to the filled list, and up to the
+//                              painted list
+// VELMORA_BENCH_RECORDS sets another number of payments.
 #include "bench_support.h"
+#include "fresh_fill.h"
 #include "generated_costs.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,10 +54,10 @@
 
 namespace {
 
-constexpr int kPayments = 100000;
+const int kPayments = bench::recordCount(100000);
 
 struct Fixture {
-  QTemporaryDir dir;
+  QTemporaryDir dir, warm;  // the measured archive, and a small one for warming up
   std::string path;
   std::string plainOut;
   // The long-lived card every window here reads its archive name from; closed before
@@ -67,6 +74,9 @@ struct Fixture {
     path = platform::toLocalPath(archive);
     plainOut = platform::toLocalPath(platform::exePath(QStringLiteral("plain.out")));
     generateCosts(archive, kPayments);
+    generateCosts(warm.filePath(QStringLiteral("2023.eur")), 20);
+    bench::keepIfAsked(dir, "the archive");
+    bench::keepIfAsked(warm, "the small archive");
     card = std::make_unique<TfrmCosti>(nullptr);
     card->openYear(QStringLiteral("2023"));
     unsettled = TfrmDaSaldare::settings(card->lblFile);
@@ -208,6 +218,68 @@ void BM_CardSaveAppend(benchmark::State& state) {
     state.SkipWithError("not appended");
 }
 
+// ---- first fills in a fresh process ----------------------------------------------------
+
+// The cost card the lists read their archive from, on the year of the folder set last.
+TfrmCosti& freshCard() {
+  static TfrmCosti* card = new TfrmCosti(nullptr);
+  card->openYear(QStringLiteral("2023"));
+  return *card;
+}
+
+// TfrmDaSaldare shown (its list fills), after the same over the small archive.
+const bench::FreshRegistration freshUnsettled("UnsettledWindow", [](const bench::FreshFolders& f) {
+  [[maybe_unused]] static bench::SilentHost* host = new bench::SilentHost;
+  platform::setExeDir(f.warm);
+  {
+    TfrmDaSaldare warm(&freshCard());
+    warm.show();
+    if (warm.lstRecords->count() == 0) return 2;
+    warm.close();
+  }
+  platform::setExeDir(f.data);
+  TfrmDaSaldare w(&freshCard());
+  return bench::measureFill([&] {
+    w.show();
+    return w.lstRecords->count() > 0;
+  });
+});
+
+// "Cerca" without filters on a search shown on its filter panel: every payment listed,
+// up to the filled list or up to the painted list.
+template <bool kPainted>
+int freshSearchAll(const bench::FreshFolders& f) {
+  [[maybe_unused]] static bench::SilentHost* host = new bench::SilentHost;
+  auto open = [] {
+    auto w = std::make_unique<TfrmTrovaCosti>(&freshCard());
+    w->show();
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    return w;
+  };
+  auto cerca = [](TfrmTrovaCosti& w) {
+    if (kPainted) return bench::rowsWhenPainted(w.lstRecords, [&] { w.btnCerca->click(); });
+    w.btnCerca->click();
+    return w.lstRecords->count();
+  };
+  platform::setExeDir(f.warm);
+  if (cerca(*open()) <= 0) return 2;
+  QApplication::processEvents();
+  platform::setExeDir(f.data);
+  auto w = open();
+  return bench::measureFill([&] { return cerca(*w) == kPayments; });
+}
+const bench::FreshRegistration freshSearchModel("SearchAll_ToModel", freshSearchAll<false>);
+const bench::FreshRegistration freshSearchPainted("SearchAll_ToPaintedList", freshSearchAll<true>);
+
+void fresh(benchmark::State& state, const char* name) {
+  Fixture& f = fixture();
+  bench::freshFill(state, name, f.path, {f.dir.path(), f.warm.path()});
+  setBytes(state);
+}
+void BM_Fresh_UnsettledWindow(benchmark::State& state) { fresh(state, "UnsettledWindow"); }
+void BM_Fresh_SearchAll_ToModel(benchmark::State& state) { fresh(state, "SearchAll_ToModel"); }
+void BM_Fresh_SearchAll_ToPaintedList(benchmark::State& state) { fresh(state, "SearchAll_ToPaintedList"); }
+
 // Medians of three runs: the machine may be busy with others.
 #define COST_BENCH(f) BENCHMARK(f)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0)->Repetitions(3)
 COST_BENCH(BM_PlainRead);
@@ -217,6 +289,11 @@ COST_BENCH(BM_SearchScan_two_filters);
 COST_BENCH(BM_SearchListFill_all);
 COST_BENCH(BM_Export);
 COST_BENCH(BM_PlainReadWriteFlush);
+// The fresh fills before the card's save, which grows the archive.
+#define FRESH_BENCH(f) BENCHMARK(f)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(bench::freshIterations())
+FRESH_BENCH(BM_Fresh_UnsettledWindow);
+FRESH_BENCH(BM_Fresh_SearchAll_ToModel);
+FRESH_BENCH(BM_Fresh_SearchAll_ToPaintedList);
 #define CARD_BENCH(f) BENCHMARK(f)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(0.5)->Repetitions(3)
 CARD_BENCH(BM_CardFirst);
 CARD_BENCH(BM_CardLast);
@@ -226,6 +303,7 @@ CARD_BENCH(BM_CardSaveAppend);
 
 int main(int argc, char** argv) {
   bench::Program program(argc, argv);
+  if (int status = 0; bench::runFreshChild(argc, argv, status)) return status;
   if (!program.readFlags()) return 1;
   fixture();
   const int status = program.run([](const RatioReporter& reporter) {

@@ -8,7 +8,13 @@
 //                                   list, plate, interval and total filled
 //   BM_SummaryScan/all              no filter over the whole year: every payment listed
 //   BM_SummaryListFill/all          those 100,000 lines into the summary's result list
+//   BM_Fresh_SummaryWindow_all      the whole year's summary as "Visualizza riepilogo" opens
+//                                   it (the scan, the window shown with its list filled),
+//                                   the first of a fresh process (bench/fresh_fill.h), a
+//                                   plain read before each
+// VELMORA_BENCH_RECORDS sets another number of payments.
 #include "bench_support.h"
+#include "fresh_fill.h"
 #include "generated_costs.h"
 
 #include <QLabel>
@@ -28,10 +34,10 @@
 
 namespace {
 
-constexpr int kPayments = 100000;
+const int kPayments = bench::recordCount(100000);
 
 struct Fixture {
-  QTemporaryDir dir;
+  QTemporaryDir dir, warm;  // the measured archive, and a small one for warming up
   QString archive;
   std::string path;
   bench::SilentHost host;
@@ -45,6 +51,9 @@ struct Fixture {
     archive = platform::exePath(QStringLiteral("2023.eur"));
     path = platform::toLocalPath(archive);
     generateCosts(archive, kPayments);
+    generateCosts(warm.filePath(QStringLiteral("2023.eur")), 20);
+    bench::keepIfAsked(dir, "the archive");
+    bench::keepIfAsked(warm, "the small archive");
     allLines = scan(QString(), QString(), core::Date{1, 1, 2023}, core::Date{31, 12, 2023}).lines;
   }
   ~Fixture() { platform::setExeDir(QString()); }
@@ -126,6 +135,35 @@ void BM_SummaryListFill_all(benchmark::State& state) {
   state.counters["lines"] = static_cast<double>(f.allLines.size());
 }
 
+// ---- the first fill in a fresh process ---------------------------------------------------
+
+// The whole year's summary as "Visualizza riepilogo" opens it: the scan, then the summary
+// window made and shown (its list takes and sorts the lines, the total is shown).
+bool openWholeYear(TfrmMenuRiepSpese& menu) {
+  kit::SummaryData data = kit::scanSummary(menu.settings(), platform::exePath(QStringLiteral("2023.eur")), QString(),
+                                           QString(), core::Date{1, 1, 2023}, core::Date{31, 12, 2023});
+  data.start = QStringLiteral("01/01/2023");
+  data.end = QStringLiteral("31/12/2023");
+  TfrmRiepSpese window(&menu, std::move(data));
+  window.show();
+  return window.lstRecords->count() > 0 && !window.lblTotCosti->text().isEmpty();
+}
+
+const bench::FreshRegistration freshSummary("SummaryWindow_all", [](const bench::FreshFolders& f) {
+  [[maybe_unused]] static bench::SilentHost* host = new bench::SilentHost;
+  static TfrmMenuRiepSpese* menu = new TfrmMenuRiepSpese(nullptr);
+  platform::setExeDir(f.warm);
+  if (!openWholeYear(*menu)) return 2;
+  platform::setExeDir(f.data);
+  return bench::measureFill([&] { return openWholeYear(*menu); });
+});
+
+void BM_Fresh_SummaryWindow_all(benchmark::State& state) {
+  Fixture& f = fixture();
+  bench::freshFill(state, "SummaryWindow_all", f.path, {f.dir.path(), f.warm.path()});
+  setBytes(state);
+}
+
 // Medians of three runs: the machine may be busy with others.
 #define COST_BENCH(f) BENCHMARK(f)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0)->Repetitions(3)
 COST_BENCH(BM_PlainRead);
@@ -133,11 +171,13 @@ COST_BENCH(BM_SummaryScan_two_filters);
 COST_BENCH(BM_SummaryFill_two_filters);
 COST_BENCH(BM_SummaryScan_all);
 COST_BENCH(BM_SummaryListFill_all);
+BENCHMARK(BM_Fresh_SummaryWindow_all)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(bench::freshIterations());
 
 }  // namespace
 
 int main(int argc, char** argv) {
   bench::Program program(argc, argv);
+  if (int status = 0; bench::runFreshChild(argc, argv, status)) return status;
   if (!program.readFlags()) return 1;
   fixture();
   const int status = program.run([](const RatioReporter& reporter) {

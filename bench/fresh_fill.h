@@ -16,7 +16,10 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -225,6 +228,33 @@ int freshOpenAndExport(const FreshFolders& f) {
   if (!openAndExport()) return 2;
   platform::setExeDir(f.data);
   return measureFill(openAndExport);
+}
+
+// Counts the paint events a widget receives.
+class PaintWatch : public QObject {
+ public:
+  explicit PaintWatch(QWidget* w) : widget_(w) { w->installEventFilter(this); }
+  ~PaintWatch() override { widget_->removeEventFilter(this); }
+  PaintWatch(const PaintWatch&) = delete;
+  PaintWatch& operator=(const PaintWatch&) = delete;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+  int paints = 0;
+
+ private:
+  QWidget* widget_;
+};
+
+// Runs `action` (a click that fills `list`), then processes events until the list has
+// been painted; returns its rows, -1 when it was never painted.
+template <typename Action>
+int rowsWhenPainted(QAbstractItemView* list, Action&& action) {
+  PaintWatch watch(list->viewport());
+  action();
+  for (int i = 0; i < 1000 && watch.paints == 0; ++i) QApplication::processEvents();
+  return watch.paints ? list->model()->rowCount() : -1;
 }
 
 // ---- the parent's side ---------------------------------------------------------------

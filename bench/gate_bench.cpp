@@ -14,10 +14,17 @@
 //   BM_PlainReadWrite(Flush)       read the archive + write N bytes (N = export file size), flushed or not
 //   BM_Export                      the export window opened (its grid filled) and its export written
 //   BM_TransitCounts               open the archive and count the visits of the year per month
+//   BM_Fresh_*                     the first of a fresh process (bench/fresh_fill.h), a plain
+//                                  read before each: the three day lists shown, the search
+//                                  with two filters, the transit chart's "Apri"
+// VELMORA_BENCH_RECORDS sets another number of visits.
 #include "bench_support.h"
+#include "fresh_fill.h"
 
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -25,8 +32,12 @@
 #include <vector>
 
 #include "core/archive.h"
+#include "core/clock.h"
 #include "core/monthly_sums.h"
 #include "gate/day_lists.h"
+#include "gate/frm_entrati_oggi.h"
+#include "gate/frm_non_usciti.h"
+#include "gate/frm_usciti_oggi.h"
 #include "gate/frm_exp_visite.h"
 #include "gate/frm_registro.h"
 #include "gate/frm_statistiche.h"
@@ -36,13 +47,14 @@
 #include "kit/result_list.h"
 #include "kit/search_window.h"
 #include "kit/statistics.h"
+#include "platform/edits.h"
 #include "platform/paths.h"
 #include "platform/qtext.h"
 #include "platform/windows.h"
 
 namespace {
 
-constexpr int kVisits = 100000;
+const int kVisits = bench::recordCount(100000);
 const core::Date kToday{5, 3, 2024};
 
 // The program's long-lived gate card, which the lists, the search and the export read
@@ -58,46 +70,56 @@ class GateWindows : public platform::WindowDirectory {
   TfrmRegistro* card = nullptr;
 };
 
+// Writes `count` visits into the archive of 2024 named by the gate card (the folder
+// set last); returns its path.
+std::string writeVisits(TfrmRegistro& card, int count) {
+  card.openYear(QStringLiteral("2024"));
+  const QString file = card.lblFile->text();
+  const char* vehicles[] = {"Fiat Ducato", "Iveco Daily", "Renault Master", "Volkswagen Transporter", "Ford Transit"};
+  const char* drivers[] = {"Rossi Mario", "Bianchi Luca", "Verdi Anna", "Esposito Giuseppe", "Romano Paolo"};
+  bench::writeFileOrExit(file, bench::recordBytes(gate::visitLayout(), count, [&](core::RecordBuffer& r, int i) {
+    const core::Date in = core::Date::fromSerial(core::Date{1, 1, 2024}.serial() + i % 366);
+    const core::Date out = core::Date::fromSerial(in.serial() + (i % 7 == 0 ? 1 : 0));
+    auto set = [&](std::string_view f, const std::string& v) { r.set(f, core::fromUtf8(v)); };
+    r.set("DataEnt", core::formatDate(in));
+    set("OraEnt", "08:30");
+    set("OperatoreEnt", "Bianchi Luca");
+    set("Veicolo", vehicles[i % 5]);
+    char plate[16];
+    std::snprintf(plate, sizeof plate, "%c%c%03d%c%c", 'A' + i % 26, 'A' + (i / 26) % 26, i % 1000,
+                  'A' + (i / 1000) % 26, 'A' + (i / 7) % 26);
+    set("Targa", plate);
+    set("Conduttore", drivers[i % 5]);
+    set("Persone", i % 3 ? "" : "Neri Giulia");
+    set("Merce", "Bancali di materiale edile");
+    set("Foglio", "FM-" + std::to_string(i));
+    set("Tessere", std::to_string(i % 90) + ", " + std::to_string(i % 90 + 1));
+    set("Luogo", "Magazzino centrale");
+    set("TelCel", "333 1234567");
+    set("Note", i % 4 ? "" : "Consegna entro le 12");
+    // One visit in ten has not left yet.
+    r.set("DataUsc", i % 10 ? core::formatDate(out) : core::Text());
+    set("OraUsc", i % 10 ? "17:15" : "");
+    set("OperatoreUsc", i % 10 ? "Verdi Anna" : "");
+  }));
+  return platform::toLocalPath(file);
+}
+
 struct Fixture {
-  QTemporaryDir dir;
+  QTemporaryDir dir, warm;  // the measured archive, and a small one for warming up
   GateWindows windows;
   std::string path;
   std::size_t exportSize = 0;
   core::LineList notYetOutLines;
 
   Fixture() {
-    platform::setExeDir(dir.path());
     windows.card = new TfrmRegistro(nullptr);
-    windows.card->openYear(QStringLiteral("2024"));
-    const QString file = windows.card->lblFile->text();
-    path = platform::toLocalPath(file);
-    const char* vehicles[] = {"Fiat Ducato", "Iveco Daily", "Renault Master", "Volkswagen Transporter", "Ford Transit"};
-    const char* drivers[] = {"Rossi Mario", "Bianchi Luca", "Verdi Anna", "Esposito Giuseppe", "Romano Paolo"};
-    bench::writeFileOrExit(file, bench::recordBytes(gate::visitLayout(), kVisits, [&](core::RecordBuffer& r, int i) {
-      const core::Date in = core::Date::fromSerial(core::Date{1, 1, 2024}.serial() + i % 366);
-      const core::Date out = core::Date::fromSerial(in.serial() + (i % 7 == 0 ? 1 : 0));
-      auto set = [&](std::string_view f, const std::string& v) { r.set(f, core::fromUtf8(v)); };
-      r.set("DataEnt", core::formatDate(in));
-      set("OraEnt", "08:30");
-      set("OperatoreEnt", "Bianchi Luca");
-      set("Veicolo", vehicles[i % 5]);
-      char plate[16];
-      std::snprintf(plate, sizeof plate, "%c%c%03d%c%c", 'A' + i % 26, 'A' + (i / 26) % 26, i % 1000,
-                    'A' + (i / 1000) % 26, 'A' + (i / 7) % 26);
-      set("Targa", plate);
-      set("Conduttore", drivers[i % 5]);
-      set("Persone", i % 3 ? "" : "Neri Giulia");
-      set("Merce", "Bancali di materiale edile");
-      set("Foglio", "FM-" + std::to_string(i));
-      set("Tessere", std::to_string(i % 90) + ", " + std::to_string(i % 90 + 1));
-      set("Luogo", "Magazzino centrale");
-      set("TelCel", "333 1234567");
-      set("Note", i % 4 ? "" : "Consegna entro le 12");
-      // One visit in ten has not left yet.
-      r.set("DataUsc", i % 10 ? core::formatDate(out) : core::Text());
-      set("OraUsc", i % 10 ? "17:15" : "");
-      set("OperatoreUsc", i % 10 ? "Verdi Anna" : "");
-    }));
+    platform::setExeDir(warm.path());
+    writeVisits(*windows.card, 400);  // a few visits on every day, today's too
+    platform::setExeDir(dir.path());
+    path = writeVisits(*windows.card, kVisits);
+    bench::keepIfAsked(dir, "the archive");
+    bench::keepIfAsked(warm, "the small archive");
     kit::listArchive(gate::dayListSettings(gate::DayList::NotYetOut), kToday, notYetOutLines);
     exportOnce();
     exportSize = static_cast<std::size_t>(QFileInfo(platform::exePath(TfrmExpVisite::settings().fileName)).size());
@@ -204,6 +226,92 @@ void BM_TransitCounts(benchmark::State& state) {
   setBytes(state);
 }
 
+// ---- first fills in a fresh process ----------------------------------------------------
+
+// The gate card the windows read the archive's path from, on 2024 of the folder set last.
+GateWindows& freshWindows() {
+  static GateWindows* windows = [] {
+    auto* w = new GateWindows;
+    w->card = new TfrmRegistro(nullptr);
+    return w;
+  }();
+  windows->card->openYear(QStringLiteral("2024"));
+  return *windows;
+}
+
+// A day list shown on kToday (its list fills), after the same over the small archive.
+template <typename Window>
+int freshDayList(const bench::FreshFolders& f) {
+  [[maybe_unused]] static bench::SilentHost* host = new bench::SilentHost;
+  [[maybe_unused]] static const core::PinnedClock* clock = new core::PinnedClock(kToday);
+  platform::setExeDir(f.warm);
+  freshWindows();
+  {
+    Window warm(nullptr);
+    warm.show();
+    if (warm.lstRecords->count() == 0) return 2;
+    warm.close();
+  }
+  platform::setExeDir(f.data);
+  freshWindows();
+  Window w(nullptr);
+  return bench::measureFill([&] {
+    w.show();
+    return w.lstRecords->count() > 0;
+  });
+}
+const bench::FreshRegistration freshExited("DayList_usciti_oggi", freshDayList<TfrmUscitiOggi>);
+const bench::FreshRegistration freshEntered("DayList_entrati_oggi", freshDayList<TfrmEntratiOggi>);
+const bench::FreshRegistration freshNotOut("DayList_non_usciti", freshDayList<TfrmNonUsciti>);
+
+// "Cerca" with the plate "aa" and the driver "rossi" on a search shown on its filters.
+bool cercaTwoFilters(TfrmTrovaVisite& w) {
+  w.txtTarga->setText(QStringLiteral("aa"));
+  w.txtConduttore->setText(QStringLiteral("rossi"));
+  w.btnCerca->click();
+  return w.lstRecords->count() > 0;
+}
+const bench::FreshRegistration freshSearch("Search_two_filters", [](const bench::FreshFolders& f) {
+  [[maybe_unused]] static bench::SilentHost* host = new bench::SilentHost;
+  platform::setExeDir(f.warm);
+  freshWindows();
+  {
+    TfrmTrovaVisite warm(nullptr);
+    warm.show();
+    if (!cercaTwoFilters(warm)) return 2;
+  }
+  platform::setExeDir(f.data);
+  freshWindows();
+  TfrmTrovaVisite w(nullptr);
+  w.show();
+  return bench::measureFill([&] { return cercaTwoFilters(w); });
+});
+
+// The transit chart's "Apri": the visits of the year counted per month, the chart shown.
+const bench::FreshRegistration freshTransits("TransitCounts", [](const bench::FreshFolders& f) {
+  TfrmStatistiche w(nullptr);
+  auto apri = [&] {
+    w.txtAnno->setText("2024");
+    w.btnApriClick();
+    return w.ChartStats->chart().points.size() == 12 && w.months[0]->text() != QStringLiteral("0");
+  };
+  platform::setExeDir(f.warm);
+  if (!apri()) return 2;
+  platform::setExeDir(f.data);
+  return bench::measureFill(apri);
+});
+
+void fresh(benchmark::State& state, const char* name) {
+  Fixture& f = fixture();
+  bench::freshFill(state, name, f.path, {f.dir.path(), f.warm.path()});
+  setBytes(state);
+}
+void BM_Fresh_DayList_usciti_oggi(benchmark::State& state) { fresh(state, "DayList_usciti_oggi"); }
+void BM_Fresh_DayList_entrati_oggi(benchmark::State& state) { fresh(state, "DayList_entrati_oggi"); }
+void BM_Fresh_DayList_non_usciti(benchmark::State& state) { fresh(state, "DayList_non_usciti"); }
+void BM_Fresh_Search_two_filters(benchmark::State& state) { fresh(state, "Search_two_filters"); }
+void BM_Fresh_TransitCounts(benchmark::State& state) { fresh(state, "TransitCounts"); }
+
 // Medians of three runs: the machine may be busy with others.
 #define GATE_BENCH(f) BENCHMARK(f)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0)->Repetitions(3)
 GATE_BENCH(BM_PlainRead);
@@ -216,11 +324,18 @@ GATE_BENCH(BM_PlainReadWrite);
 GATE_BENCH(BM_PlainReadWriteFlush);
 GATE_BENCH(BM_Export);
 GATE_BENCH(BM_TransitCounts);
+#define FRESH_BENCH(f) BENCHMARK(f)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(bench::freshIterations())
+FRESH_BENCH(BM_Fresh_DayList_usciti_oggi);
+FRESH_BENCH(BM_Fresh_DayList_entrati_oggi);
+FRESH_BENCH(BM_Fresh_DayList_non_usciti);
+FRESH_BENCH(BM_Fresh_Search_two_filters);
+FRESH_BENCH(BM_Fresh_TransitCounts);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   bench::Program program(argc, argv);
+  if (int status = 0; bench::runFreshChild(argc, argv, status)) return status;
   if (!program.readFlags()) return 1;
   fixture();
   return program.run([](const RatioReporter& reporter) {

@@ -61,21 +61,6 @@ double plainReadSeconds(const std::string& path, std::vector<char>& block) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// Counts the paint events a widget receives.
-class PaintWatch : public QObject {
- public:
-  explicit PaintWatch(QWidget* w) : widget_(w) { w->installEventFilter(this); }
-  ~PaintWatch() override { widget_->removeEventFilter(this); }
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-  int paints = 0;
-
- private:
-  QWidget* widget_;
-};
-
 // A fresh vehicle search, shown and settled on its filter panel.
 std::unique_ptr<TfrmTrovaAutomezzi> openSearch() {
   auto w = std::make_unique<TfrmTrovaAutomezzi>(nullptr);
@@ -87,10 +72,7 @@ std::unique_ptr<TfrmTrovaAutomezzi> openSearch() {
 // Presses "Cerca" and processes events until the result list has been painted;
 // returns the number of listed lines, -1 when the list was never painted.
 int cercaUntilPainted(TfrmTrovaAutomezzi& w) {
-  PaintWatch watch(w.lstRecords->viewport());
-  w.btnCerca->click();
-  for (int i = 0; i < 1000 && watch.paints == 0; ++i) QApplication::processEvents();
-  return watch.paints ? w.lstRecords->model()->rowCount() : -1;
+  return bench::rowsWhenPainted(w.lstRecords, [&] { w.btnCerca->click(); });
 }
 
 // Each iteration times a plain read of the file, then "Cerca" on a fresh window up
