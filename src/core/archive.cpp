@@ -1,6 +1,7 @@
 #include "core/archive.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,9 +25,21 @@ namespace {
 // of the file, not the work, the limit.
 constexpr std::size_t kMaxParts = 8;
 
-// As many parts as the cores, at most kMaxParts.
+// The CPUs this process may run on: its affinity mask (taskset, a container's share),
+// which std::thread::hardware_concurrency() ignores; more threads than those only take
+// turns on them, each costing its switches and its share of fresh memory.
+std::size_t usableCpus() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (::sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<std::size_t>(CPU_COUNT(&set));
+  return std::thread::hardware_concurrency();
+}
+
+// As many parts as the CPUs, at most kMaxParts; counted once (the part threads are made
+// once too).
 std::size_t partsAtMost() {
-  return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMaxParts);
+  static const std::size_t parts = std::clamp<std::size_t>(usableCpus(), 1, kMaxParts);
+  return parts;
 }
 
 // Runs part p, keeping its failure.
@@ -294,9 +307,10 @@ void forEachRecordBytes(Archive& archive,
 }
 
 std::vector<ScanPart> scanParts(std::size_t count) {
-  // Below this a scan is over before threads would pay for themselves.
-  constexpr std::size_t kPartsFrom = 20000;
-  const std::size_t parts = count < kPartsFrom ? 1 : partsAtMost();
+  // A part of fewer records is over before its thread would pay for itself: a part of
+  // its own for every so many records, at most one a CPU.
+  constexpr std::size_t kRecordsPerPart = 10000;
+  const std::size_t parts = std::clamp<std::size_t>(count / kRecordsPerPart, 1, partsAtMost());
   std::vector<ScanPart> out;
   for (std::size_t p = 0; p < parts; ++p) out.push_back({count * p / parts, count * (p + 1) / parts});
   return out;
@@ -335,7 +349,8 @@ class PartThreads {
       std::lock_guard<std::mutex> lock(mutex_);
       jobs_.push_back(job);
     }
-    wake_.notify_all();
+    // A thread for each part but the caller's: the others sleep on.
+    for (std::size_t p = 1; p < job->parts; ++p) wake_.notify_one();
     // Part 0 is the caller's own, as when there are no threads.
     runPart(*job, 0);
     work(*job);

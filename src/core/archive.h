@@ -114,8 +114,9 @@ struct ScanPart {
   std::size_t first = 0, end = 0;
 };
 
-// The parts a scan of `count` records is cut into, in file order: one part for a short
-// archive (under 20,000 records), else as many as the cores, at most eight.
+// The parts a scan of `count` records is cut into, in file order: a part for every
+// 10,000 records (one for a short archive), at most one for each CPU this process may
+// run on (its affinity mask), and at most eight.
 std::vector<ScanPart> scanParts(std::size_t count);
 
 // Runs run(p) for every part p: part 0 on the calling thread, the others on the
