@@ -7,10 +7,14 @@
 // the rows in sight: a list of 100,000 lines costs its lines' bytes and little more.
 //
 // Every row is one line of Courier New 12, opaque black, as wide as the list's item
-// width; the model reports uniform sizes, so the view never measures the rows one
-// by one.
+// width (or the viewport, when wider), all of one height: where a row lies is
+// arithmetic, so the view keeps nothing per row (a list view laying out its rows one by
+// one would walk the whole model and keep two positions a row before showing any).
+// It behaves as a one-column list view: rows from the top, scrolled a row at a time
+// down and a pixel at a time across, one row chosen at a time.
 #include <QAbstractListModel>
-#include <QListView>
+#include <QAbstractItemView>
+#include <QPersistentModelIndex>
 #include <cstddef>
 #include <vector>
 
@@ -47,7 +51,7 @@ class ResultListModel : public QAbstractListModel {
   mutable core::Text line_;
 };
 
-class ResultList : public QListView {
+class ResultList : public QAbstractItemView {
   Q_OBJECT
  public:
   ResultList(QWidget* parent, int itemWidth);
@@ -61,8 +65,41 @@ class ResultList : public QListView {
   // The line at a row (0 <= row < count()), valid until the next call.
   core::TextView line(int row) const { return model_->line(row); }
 
+  QRect visualRect(const QModelIndex& index) const override;
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+  QModelIndex indexAt(const QPoint& point) const override;
+  void reset() override;
+  void doItemsLayout() override;
+
+ protected:
+  QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+  int horizontalOffset() const override;
+  int verticalOffset() const override;
+  bool isIndexHidden(const QModelIndex& index) const override;
+  void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
+  QRegion visualRegionForSelection(const QItemSelection& selection) const override;
+  void initViewItemOption(QStyleOptionViewItem* option) const override;
+  void paintEvent(QPaintEvent* event) override;
+  void updateGeometries() override;
+  void scrollContentsBy(int dx, int dy) override;
+  bool viewportEvent(QEvent* event) override;
+
  private:
+  // Every row's height, the delegate's for the first row (0 without rows).
+  int rowHeight() const;
+  // A row's width: the item width, or the viewport's when wider.
+  int rowWidth() const;
+  // Whether the rows scroll a row at a time (the item views' usual way), else a pixel.
+  bool perRow() const { return verticalScrollMode() == ScrollPerItem; }
+  // The row under viewport height `y` (in the contents), -1 outside the rows.
+  int rowAtContents(int y) const;
+  // How many whole rows the viewport shows (at least 1).
+  int rowsInSight() const;
+
   ResultListModel* model_;
+  int itemWidth_;
+  mutable int rowHeight_ = 0;  // 0: to be asked again
+  QPersistentModelIndex hover_;
 };
 
 }  // namespace kit
