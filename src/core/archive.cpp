@@ -238,13 +238,13 @@ std::size_t ArchiveRecords::read(std::size_t index, std::uint8_t* out, std::size
 
 namespace {
 
-// The buffer a part of a scan reads its records into: 64 KiB, large enough for a read
-// to cost about what a plain read costs, small enough to stay in the cache while the
-// records are looked at. Each thread keeps its own for its life (the part threads
-// live as long as the program), so a scan touches no new memory for it after the
-// thread's first; a scan that runs inside another's part on the same thread uses one
-// of its own.
-constexpr std::size_t kReadBytes = std::size_t{64} << 10;
+// The buffer a part of a scan reads its records into: 256 KiB, large enough for its
+// reads' own cost (a system call each) to be small beside their copying, small enough
+// to stay in the cache while the records are looked at. Each thread keeps its own for
+// its life (the part threads live as long as the program), so a scan touches no new
+// memory for it after the thread's first; a scan that runs inside another's part on the
+// same thread uses one of its own.
+constexpr std::size_t kReadBytes = std::size_t{256} << 10;
 
 // This thread's kept buffer, made (and its pages touched) at the first call.
 std::uint8_t* threadReadBuffer() {

@@ -6,6 +6,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <condition_variable>
 #include <mutex>
 #include <span>
 
@@ -173,6 +174,21 @@ LineFormat::LineFormat(std::vector<LinePiece> pieces) : pieces_(std::move(pieces
 }
 
 namespace {
+// Whether `n` bytes from `p` hold a 0 (kFold): eight at a time, for the few bytes of a
+// column (a library search's start costs more than the column).
+bool holdsByte0(const char* p, std::size_t n) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u, kHighs = 0x8080808080808080u;
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t v;
+    std::memcpy(&v, p + i, 8);
+    if ((v - kOnes) & ~v & kHighs) return true;
+  }
+  for (; i < n; ++i)
+    if (p[i] == 0) return true;
+  return false;
+}
+
 // The stored, trimmed bytes of `fields` joined by one blank, written at `out`.
 char* writeJoined(char* out, const RecordBuffer& record, const std::vector<std::size_t>& fields) {
   for (std::size_t f = 0; f < fields.size(); ++f) {
@@ -213,7 +229,7 @@ char* LineFormat::writeFolded(char* out, const RecordBuffer& record) const {
     first = false;
     char* const start = out;
     out = writeJoined(out, record, p.fields);
-    if (std::memchr(start, kFold, static_cast<std::size_t>(out - start))) return nullptr;
+    if (holdsByte0(start, static_cast<std::size_t>(out - start))) return nullptr;
     if (p.width > 0) {
       // Cut to the width, and without the blanks the padding adds anyway.
       if (out - start > p.width) out = start + p.width;
@@ -742,8 +758,10 @@ const std::array<std::uint8_t, 256>& bytePlaces() {
 // one number and kept beside each line (16 bytes a line in all), so most comparisons
 // touch no line at all. A list of bytes only (the usual one) keeps eight characters a
 // number, by their places (bytePlaces); a list with lines kept as text, three, by their
-// folded code units. Lines that compare equal end in the same range and are put in
-// file order there, which makes the order stable.
+// folded code units. A place is never 0, so a number whose last character is 0 belongs
+// to a line that ended within it: numbers equal so are lines equal to their end, which
+// are put in file order, and that makes the order stable. A long list is sorted by a
+// few workers side by side (see sorted()).
 class LineSorter {
  public:
   struct Entry {
@@ -758,7 +776,8 @@ class LineSorter {
         places_(list.hasFolded_ ? foldedPlaces().data() : bytePlaces().data()),
         wide_(list.store_->hasTexts()),
         chars_(wide_ ? 3 : 8),
-        bits_(wide_ ? 21 : 8) {
+        bits_(wide_ ? 21 : 8),
+        lastUnit_((std::uint64_t{1} << bits_) - 1) {
     const std::size_t n = list.size();
     // The entries live in what the store's last large page has left, when it holds
     // them: memory already touched, where any other would be touched for the first time.
@@ -782,15 +801,58 @@ class LineSorter {
 
   // Sorts the entries; returns them, in the list's order.
   std::span<const Entry> sorted() {
-    const std::size_t n = entries_.size();
-    const std::size_t parts = scanParts(n).size();
-    if (parts > 1) sortInParts(parts);
-    else sort(entries_.data(), n, 0);
+    const std::size_t workers = scanParts(entries_.size()).size();
+    if (workers == 1) {
+      sort(entries_.data(), entries_.size(), 0, nullptr);
+      return entries_;
+    }
+    // A long list is sorted by a few workers side by side: the ranges left to sort wait
+    // in a pile, each worker takes one, splits it, and puts the smaller ranges it leaves
+    // back on the pile while it goes on with the largest.
+    Pile pile;
+    pile.ranges.push_back({entries_.data(), entries_.size(), 0});
+    each(workers, [&](std::size_t) { work(pile); });
     return entries_;
   }
 
-
  private:
+  // Ranges shorter than this are sorted where they are met, not piled.
+  static constexpr std::size_t kPiledFrom = 4096;
+
+  struct Range {
+    Entry* first;
+    std::size_t size, depth;
+  };
+  struct Pile {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<Range> ranges;
+    std::size_t busy = 0;  // workers sorting a range
+  };
+
+  // Takes ranges off the pile until every range is sorted.
+  void work(Pile& pile) const {
+    std::unique_lock<std::mutex> lock(pile.mutex);
+    for (;;) {
+      pile.changed.wait(lock, [&] { return !pile.ranges.empty() || pile.busy == 0; });
+      if (pile.ranges.empty()) return;  // nothing left, and nobody can leave more
+      const Range r = pile.ranges.back();
+      pile.ranges.pop_back();
+      ++pile.busy;
+      lock.unlock();
+      try {
+        sort(r.first, r.size, r.depth, &pile);
+      } catch (...) {
+        lock.lock();
+        --pile.busy;
+        pile.changed.notify_all();
+        throw;
+      }
+      lock.lock();
+      if (--pile.busy == 0 && pile.ranges.empty()) pile.changed.notify_all();
+    }
+  }
+
   struct Line {
     const unsigned char* bytes = nullptr;
     const char16_t* text = nullptr;
@@ -810,10 +872,21 @@ class LineSorter {
   }
 
   std::uint64_t key(const Line& l, std::size_t depth) const {
+    if (!wide_) {
+      // Eight places, the first in the highest byte, 0 past the line's end.
+      std::uint64_t k = 0;
+      const std::size_t n = l.size > depth ? std::min<std::size_t>(8, l.size - depth) : 0;
+      const unsigned char* b = l.bytes + depth;
+      for (std::size_t j = 0; j < n; ++j) k = (k << 8) | places_[b[j]];
+      return n == 8 ? k : (n == 0 ? 0 : k << (8 * (8 - n)));
+    }
     std::uint64_t k = 0;
     for (std::size_t j = depth; j < depth + chars_; ++j) k = (k << bits_) | (j < l.size ? unit(l, j) : 0u);
     return k;
   }
+
+  // Whether a line whose key is `k` ended within it (the key's last character is none).
+  bool endsIn(std::uint64_t k) const { return (k & lastUnit_) == 0; }
 
   // The first position from `from` on at which two lines' characters differ once
   // folded (their common length when they do not).
@@ -838,6 +911,7 @@ class LineSorter {
   // key, then the rest, then the shorter first, then list order.
   bool less(const Entry& a, const Entry& b, std::size_t depth) const {
     if (a.key != b.key) return a.key < b.key;
+    if (endsIn(a.key)) return a.index < b.index;  // equal lines
     const Line x = line(a.at), y = line(b.at);
     const std::size_t n = std::min(x.size, y.size);
     if (n > depth + chars_) {
@@ -853,56 +927,6 @@ class LineSorter {
     if (failed.failure) std::rethrow_exception(failed.failure);
   }
 
-  // A long list is cut into a few parts by sampled lines, each entry is moved into its
-  // part's stretch (in place: no second array), and the parts are sorted side by side.
-  void sortInParts(std::size_t parts) {
-    const std::size_t n = entries_.size();
-    constexpr std::size_t kSamplesPerPart = 32;
-    std::vector<Entry> sample;
-    const std::size_t samples = parts * kSamplesPerPart;
-    for (std::size_t k = 0; k < samples; ++k) sample.push_back(entries_[k * n / samples]);
-    std::sort(sample.begin(), sample.end(), [this](const Entry& a, const Entry& b) { return less(a, b, 0); });
-    std::vector<Entry> splitters;
-    for (std::size_t p = 1; p < parts; ++p) splitters.push_back(sample[p * kSamplesPerPart]);
-    auto partOf = [&](const Entry& e) {
-      return static_cast<std::size_t>(
-          std::upper_bound(splitters.begin(), splitters.end(), e, [this](const Entry& a, const Entry& b) { return less(a, b, 0); }) -
-          splitters.begin());
-    };
-    // Each entry's part, found side by side (the comparisons may read lines), kept in
-    // the index's top bits while the entries move.
-    const std::vector<ScanPart> stretches = scanParts(n);
-    std::vector<std::size_t> counts(stretches.size() * parts, 0);
-    std::vector<std::uint8_t> partOfEntry(n);
-    each(stretches.size(), [&](std::size_t t) {
-      for (std::size_t i = stretches[t].first; i < stretches[t].end; ++i) {
-        const std::size_t p = partOf(entries_[i]);
-        partOfEntry[i] = static_cast<std::uint8_t>(p);
-        ++counts[t * parts + p];
-      }
-    });
-    std::vector<std::size_t> starts(parts + 1, 0);
-    for (std::size_t p = 0; p < parts; ++p) {
-      starts[p + 1] = starts[p];
-      for (std::size_t t = 0; t < stretches.size(); ++t) starts[p + 1] += counts[t * parts + p];
-    }
-    std::vector<std::size_t> next(starts.begin(), starts.end() - 1);
-    for (std::size_t p = 0; p < parts; ++p) {
-      for (std::size_t i = next[p]; i < starts[p + 1]; i = next[p]) {
-        const std::size_t q = partOfEntry[i];
-        if (q == p) {
-          ++next[p];
-        } else {
-          const std::size_t j = next[q]++;
-          std::swap(entries_[i], entries_[j]);
-          std::swap(partOfEntry[i], partOfEntry[j]);
-        }
-      }
-    }
-    Entry* first = entries_.data();
-    each(parts, [&](std::size_t p) { sort(first + starts[p], starts[p + 1] - starts[p], 0); });
-  }
-
   // The lines of a range lie anywhere in the store: asking early for the bytes a few
   // entries ahead keeps the reads from waiting on each other.
   void prefetch(const Entry* a, std::size_t n, std::size_t k) const {
@@ -915,8 +939,8 @@ class LineSorter {
   }
 
   // Sorts the n entries from `a`, which agree on their first `depth` characters and
-  // hold their keys at `depth`.
-  void sort(Entry* a, std::size_t n, std::size_t depth) const {
+  // hold their keys at `depth`; long ranges it leaves go on `pile`, when there is one.
+  void sort(Entry* a, std::size_t n, std::size_t depth, Pile* pile) const {
     while (n > 1) {
       if (n < 12) {
         for (std::size_t i = 1; i < n; ++i)
@@ -936,32 +960,41 @@ class LineSorter {
         else ++i;
       }
 
-      // The entries equal on these characters: those that end here come first,
-      // shorter first, equal lines in list order; the others go on further along.
+      // The entries equal on these characters: lines that end within them are equal
+      // lines, put in list order; the others go on further along.
       Entry* equal = a + lt;
       Entry* end = a + gt;
-      Entry* rest = std::partition(equal, end, [&](const Entry& e) { return line(e.at).size <= depth + chars_; });
-      std::sort(equal, rest, [&](const Entry& x, const Entry& y) {
-        const std::size_t sx = line(x.at).size, sy = line(y.at).size;
-        return sx != sy ? sx < sy : x.index < y.index;
-      });
-      const std::size_t restSize = static_cast<std::size_t>(end - rest);
+      Entry* rest = end;
       std::size_t restDepth = depth + chars_;
-      if (restSize > 1) restDepth = skipCommon(rest, restSize, restDepth);
-      for (std::size_t k = 0; k < restSize; ++k) {
-        prefetch(rest, restSize, k);
-        rest[k].key = key(line(rest[k].at), restDepth);
+      if (endsIn(pivot)) {
+        std::sort(equal, end, [](const Entry& x, const Entry& y) { return x.index < y.index; });
+      } else {
+        rest = equal;
+      }
+      const std::size_t restSize = static_cast<std::size_t>(end - rest);
+      if (restSize > 1) {
+        restDepth = skipCommon(rest, restSize, restDepth);
+        for (std::size_t k = 0; k < restSize; ++k) {
+          prefetch(rest, restSize, k);
+          rest[k].key = key(line(rest[k].at), restDepth);
+        }
       }
 
-      // Three ranges left: the two smaller are sorted by a call, the largest here, so
-      // the calls never nest deeper than the halvings of the list.
-      struct Range {
-        Entry* first;
-        std::size_t size, depth;
-      } ranges[] = {{a, lt, depth}, {a + gt, n - gt, depth}, {rest, restSize, restDepth}};
+      // Three ranges left: the two smaller are sorted by a call (or piled, when long),
+      // the largest here, so the calls never nest deeper than the halvings of the list.
+      Range ranges[] = {{a, lt, depth}, {a + gt, n - gt, depth}, {rest, restSize, restDepth}};
       std::sort(std::begin(ranges), std::end(ranges), [](const Range& x, const Range& y) { return x.size < y.size; });
-      sort(ranges[0].first, ranges[0].size, ranges[0].depth);
-      sort(ranges[1].first, ranges[1].size, ranges[1].depth);
+      for (int r = 0; r < 2; ++r) {
+        if (pile && ranges[r].size >= kPiledFrom) {
+          {
+            std::lock_guard<std::mutex> lock(pile->mutex);
+            pile->ranges.push_back(ranges[r]);
+          }
+          pile->changed.notify_one();
+        } else {
+          sort(ranges[r].first, ranges[r].size, ranges[r].depth, pile);
+        }
+      }
       a = ranges[2].first;
       n = ranges[2].size;
       depth = ranges[2].depth;
@@ -987,6 +1020,7 @@ class LineSorter {
   const bool wide_;
   const std::size_t chars_;
   const unsigned bits_;
+  const std::uint64_t lastUnit_;
   std::span<Entry> entries_;
   LargeVector<Entry> own_;
 };

@@ -182,9 +182,11 @@ TEST(ListOrder, ManyLinesWithSharedBeginningsSortAsTheFoldedComparison) {
     const char* name;
     std::size_t lines;
     Text prefix;
+    bool wide = false;  // some lines with characters Windows-1252 lacks (kept as text)
   } cases[] = {{"short lines", 3000, u""},
                {"a long shared beginning", 3000, Text(150, u'x')},
-               {"enough lines to be sorted in parts side by side", 40000, u""}};
+               {"enough lines to be sorted in parts side by side", 40000, u""},
+               {"many lines, some kept as text", 40000, u"", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<Text> lines;
@@ -193,6 +195,7 @@ TEST(ListOrder, ManyLinesWithSharedBeginningsSortAsTheFoldedComparison) {
       line += pick({u"Fiat Punto", u"FIAT punto", u"Fiat", u"Fiat\u0000", u"Iveco Daily", u"_", u"\u00c8lite"});
       if (random() % 3) line += u"  Targa: " + Text(1, static_cast<char16_t>(u'A' + random() % 3));
       if (random() % 50 == 0) line += Text(300 + random() % 50, u'z');
+      if (c.wide && random() % 4 == 0) line += u" \u0141\u00f3d\u017a";
       lines.push_back(line);
     }
     std::vector<Text> expected = lines;
