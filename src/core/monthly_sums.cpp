@@ -6,6 +6,7 @@
 
 #include "core/ansi.h"
 #include "core/archive.h"
+#include "core/large_memory.h"
 
 namespace core {
 
@@ -37,19 +38,22 @@ void sumByMonth(const Archive& archive, const MonthlyFields& fields, TextView ye
 
   // Each part keeps, in file order, the month and the amount of every record it
   // counts; the amounts are added here afterwards, so the sums are those of one pass.
-  // A count needs no order: each part counts its records by month.
-  struct Counted {
-    std::uint8_t month;  // 0..11
-    double amount;
-  };
+  // A count needs no order: each part counts its records by month. The room for a
+  // part's amounts is made once, for all its records: grown as they come, it would be
+  // copied and touched afresh at each growth.
   struct Part {
-    std::vector<Counted> amounts;
+    LargeVector<double> amounts;
+    LargeVector<std::uint8_t> months;  // 0..11, beside each amount
     std::array<std::size_t, 12> counts{};
   };
   const std::vector<ScanPart> parts = scanParts(archive.count());
   std::vector<Part> found(parts.size());
   const PartFailure failed = runParts(parts.size(), [&](std::size_t p) {
     Part& out = found[p];
+    if (fields.amountField) {
+      out.amounts.reserve(parts[p].end - parts[p].first);
+      out.months.reserve(parts[p].end - parts[p].first);
+    }
     forEachRecordBytesIn(archive, parts[p], [&](const std::uint8_t* record, std::size_t) {
       const int month = monthInYear(storedFieldBytes(record, layout, fields.dateField), yearBytes);
       if (month == 0) return true;
@@ -59,13 +63,17 @@ void sumByMonth(const Archive& archive, const MonthlyFields& fields, TextView ye
       }
       // Only a counted record's amount is read; one that is no number adds nothing.
       const auto amount = parseDecimal(trimBytes(storedFieldBytes(record, layout, *fields.amountField)));
-      if (amount) out.amounts.push_back({static_cast<std::uint8_t>(month - 1), *amount});
+      if (amount) {
+        out.amounts.push_back(*amount);
+        out.months.push_back(static_cast<std::uint8_t>(month - 1));
+      }
       return true;
     });
   });
   const std::size_t upTo = failed.failure ? failed.part + 1 : parts.size();
   for (std::size_t p = 0; p < upTo; ++p) {
-    for (const Counted& c : found[p].amounts) values[c.month] += c.amount;
+    const Part& part = found[p];
+    for (std::size_t i = 0; i < part.amounts.size(); ++i) values[part.months[i]] += part.amounts[i];
     for (std::size_t m = 0; m < 12; ++m) values[m] += static_cast<double>(found[p].counts[m]);
   }
   if (failed.failure) std::rethrow_exception(failed.failure);
