@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <mutex>
 #include <new>
@@ -77,6 +78,22 @@ LargeBlocks& largeBlocks() {
 }
 
 }  // namespace
+
+void populateLarge(void* p, std::size_t bytes) {
+  if (!p || bytes == 0) return;
+  constexpr std::uintptr_t kSmallPage = 4096;
+  const auto from = reinterpret_cast<std::uintptr_t>(p) & ~(kSmallPage - 1);
+  const auto to = (reinterpret_cast<std::uintptr_t>(p) + bytes + kSmallPage - 1) & ~(kSmallPage - 1);
+#ifdef MADV_POPULATE_WRITE
+  if (::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE) == 0) return;
+#endif
+  // Without it (an older system): a write in each small page, which the system answers
+  // with a large page where it gives one.
+  for (std::uintptr_t page = from; page < to; page += kSmallPage) {
+    auto* byte = reinterpret_cast<volatile char*>(page);
+    *byte = *byte;
+  }
+}
 
 void LargeFree::operator()(void* p) const noexcept {
   if (p && !largeBlocks().give(p)) std::free(p);

@@ -30,6 +30,12 @@ std::size_t largeRoom(std::size_t bytes);
 // touched anyway; a smaller block as it is.
 std::size_t wholeLargePages(std::size_t bytes);
 
+// Makes the system give the pages of `bytes` bytes from `p` (memory of allocateLarge)
+// now, from this thread. Memory that the parts of a scan fill side by side is given so
+// before they start: a large page first touched by several threads at once is cleared
+// by each of them (only one copy is kept), and clearing is most of what a new page costs.
+void populateLarge(void* p, std::size_t bytes);
+
 // Room for `count` elements of a type that needs no construction (characters, bytes).
 template <typename T>
 LargeArray<T> allocateLarge(std::size_t count) {
@@ -81,6 +87,12 @@ class LargeVector {
   // the many small pages it replaces (each a fault, far dearer under virtualisation).
   void reserveWholePages(std::size_t count) {
     reserve(std::max(count, wholeLargePages(count * sizeof(T)) / sizeof(T)));
+  }
+  // The room for the first `count` elements given by the system now (populateLarge):
+  // for an array whose parts are written side by side next.
+  void populate(std::size_t count) {
+    if (count > capacity_) reserve(count);
+    populateLarge(data_.get(), count * sizeof(T));
   }
   void push_back(const T& value) {
     if (size_ == capacity_) reserve(std::max<std::size_t>(16, capacity_ * 2));

@@ -8,6 +8,7 @@
 #include <memory>
 #include <condition_variable>
 #include <mutex>
+#include <new>
 #include <span>
 
 #include "core/ansi.h"
@@ -322,28 +323,74 @@ class LineStore {
   };
 
   // A piece of at least `bytes` bytes for one list to fill.
+  //
+  // A new block is given its pages by the system once, by the list that takes it (the
+  // parts of a scan would take pieces of it side by side, and each would have its large
+  // page cleared), and while the block in use still has room for the others: the list
+  // that takes a piece from its second half readies the next block, so that its pages'
+  // cost is met beside the others' work rather than while they all wait for it.
   Piece piece(std::size_t bytes) {
     const std::size_t size = std::max(bytes, kPiece);
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (blocks_.empty() || used_ + size > kBlock) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (size > kBlock) {
+      // A long line fills blocks of its own; the next piece starts afresh.
       const std::size_t covered = (size + kBlock - 1) / kBlock;
-      if ((blocks_.size() + covered) * kBlock > (std::size_t{1} << 32)) throw std::length_error("result list full");
-      blocks_.push_back(allocateLarge<char>(covered * kBlock));
+      const std::size_t first = blocks_.size();
+      if ((first + covered) * kBlock > (std::size_t{1} << 32)) throw std::length_error("result list full");
+      LargeArray<char> block = allocateLarge<char>(covered * kBlock);
+      populateLarge(block.get(), covered * kBlock);
+      blocks_.push_back(std::move(block));
       for (std::size_t i = 1; i < covered; ++i) blocks_.push_back(nullptr);
-      used_ = 0;
-      if (covered > 1) {
-        // A long line fills its blocks: the next piece starts afresh.
-        used_ = kBlock;
-        return {blocks_[blocks_.size() - covered].get(), covered * kBlock,
-                static_cast<std::uint32_t>((blocks_.size() - covered) * kBlock)};
+      used_ = kBlock;
+      return {blocks_[first].get(), covered * kBlock, static_cast<std::uint32_t>(first * kBlock)};
+    }
+    while (blocks_.empty() || !blocks_.back() || used_ + size > kBlock) {
+      if (next_) {
+        if ((blocks_.size() + 1) * kBlock > (std::size_t{1} << 32)) throw std::length_error("result list full");
+        blocks_.push_back(std::move(next_));
+        used_ = 0;
+      } else if (readying_) {
+        readied_.wait(lock, [&] { return !readying_; });
+      } else {
+        readyNext(lock);
       }
     }
     const Piece out{blocks_.back().get() + used_, size, static_cast<std::uint32_t>((blocks_.size() - 1) * kBlock + used_)};
     used_ += size;
+    if (used_ > kBlock / 2 && !next_ && !readying_) {
+      try {
+        readyNext(lock);
+      } catch (const std::bad_alloc&) {
+        // Made when it is needed instead (and its failure said there).
+      }
+    }
     return out;
   }
 
   const char* at(std::uint32_t position) const { return blocks_[position / kBlock].get() + position % kBlock; }
+
+ private:
+  // Makes the next block and has its pages given, without holding the lock meanwhile.
+  void readyNext(std::unique_lock<std::mutex>& lock) {
+    readying_ = true;
+    lock.unlock();
+    LargeArray<char> block;
+    try {
+      block = allocateLarge<char>(kBlock);
+      populateLarge(block.get(), kBlock);
+    } catch (...) {
+      lock.lock();
+      readying_ = false;
+      readied_.notify_all();
+      throw;
+    }
+    lock.lock();
+    next_ = std::move(block);
+    readying_ = false;
+    readied_.notify_all();
+  }
+
+ public:
 
   // A line kept as text; returns its index.
   std::uint32_t keepText(TextView line) {
@@ -360,7 +407,9 @@ class LineStore {
     std::lock_guard<std::mutex> lock(mutex_);
     if (blocks_.empty() || !blocks_.back()) return nullptr;
     const std::size_t from = (used_ + align - 1) / align * align;
-    return from + bytes <= kBlock ? blocks_.back().get() + from : nullptr;
+    if (from + bytes <= kBlock) return blocks_.back().get() + from;
+    // The block readied for lines that did not come.
+    return next_ && bytes <= kBlock ? next_.get() : nullptr;
   }
 
   // The copy of `format` this store folds lines of; null when it folds another's.
@@ -378,6 +427,9 @@ class LineStore {
   std::mutex mutex_;
   std::vector<LargeArray<char>> blocks_;
   std::size_t used_ = 0;  // bytes handed out of the last block
+  LargeArray<char> next_;  // the block to take when the last one is full, readied
+  bool readying_ = false;  // a list is readying the next block
+  std::condition_variable readied_;
   std::vector<Text> texts_;
   std::unique_ptr<LineFormat> format_;  // what folded lines unfold by
   const LineFormat* source_ = nullptr;
@@ -785,6 +837,7 @@ class LineSorter {
     if (!spare) {
       own_.reserveWholePages(n);  // one large page's fault costs less than its small pages'
       own_.resizeForOverwrite(n);
+      if (scanParts(n).size() > 1) own_.populate(n);  // before the parts fill it side by side
       spare = own_.data();
     }
     entries_ = std::span<Entry>(spare, n);
