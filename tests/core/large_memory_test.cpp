@@ -22,6 +22,17 @@ TEST(LargeVector, GrowsPastTheLargeSizeKeepingEveryValue) {
   v.resizeForOverwrite(3'000'000);  // grows past its room: the values before stay
   EXPECT_EQ(v.size(), 3'000'000u);
   EXPECT_EQ(v[10], 5u);
+
+  // Having the pages given ahead (small and large arrays, inside and past the values)
+  // changes no value.
+  v.populate(2'000'000);
+  EXPECT_EQ(v.size(), 3'000'000u);
+  EXPECT_EQ(v[9], 63u);
+  EXPECT_EQ(v[19], 5u);
+  core::LargeVector<std::uint32_t> small(100, 9u);
+  small.populate(1000);
+  EXPECT_EQ(small.size(), 100u);
+  EXPECT_EQ(small[99], 9u);
   v.resize(20);
 
   core::LargeVector<std::uint32_t> moved = std::move(v);
