@@ -97,6 +97,7 @@ void exportWithoutWindow(const kit::ExportSettings& settings, const core::Record
     core::GridSource source;
     if (!c.field.empty()) source.field = layout.indexOf(c.field);
     source.compose = c.compose;
+    source.composeBytes = c.composeBytes;
     sources.push_back(std::move(source));
     headings.push_back(c.heading.toStdU16String());
   }

@@ -161,7 +161,7 @@ void BM_ImminentGridFillOnly(benchmark::State& state) {
   const core::RecordLayout& layout = maintenance::scheduleLayout();
   std::vector<core::GridSource> sources;
   for (const kit::ExportColumn& c : settings.columns)
-    sources.push_back({c.field.empty() ? core::GridSource::kComposed : layout.indexOf(c.field), c.compose});
+    sources.push_back({c.field.empty() ? core::GridSource::kComposed : layout.indexOf(c.field), c.compose, c.composeBytes});
   for (auto _ : state) {
     core::TextGrid grid(sources.size() + 1, 10);
     core::Archive archive(archivePath(), layout.size());

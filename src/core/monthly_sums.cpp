@@ -41,7 +41,7 @@ void sumByMonth(const Archive& archive, const MonthlyFields& fields, TextView ye
   // A count needs no order: each part counts its records by month. The room for a
   // part's amounts is made once, for all its records: grown as they come, it would be
   // copied and touched afresh at each growth.
-  struct Part {
+  struct alignas(64) Part {  // a cache line of its own: each part writes its own
     LargeVector<double> amounts;
     LargeVector<std::uint8_t> months;  // 0..11, beside each amount
     std::array<std::size_t, 12> counts{};

@@ -127,8 +127,9 @@ class LineStore;
 // page lacks is kept as it is, apart. The lines lie back to back in large blocks
 // (LineStore) that the parts of a scan fill side by side, each taking pieces of them
 // as it goes, so that a whole archive's lines touch little more memory than their
-// bytes; taking more lines never moves those already taken.
-class LineList {
+// bytes; taking more lines never moves those already taken. Aligned to a cache line,
+// so that the lists of a scan's parts, side by side in an array, each fill their own.
+class alignas(64) LineList {
  public:
   LineList();
   ~LineList();

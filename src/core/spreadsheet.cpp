@@ -14,6 +14,7 @@
 
 #include "core/ansi.h"
 #include "core/archive.h"
+#include "core/number_sort.h"
 #include "core/record.h"
 #include "core/search_filter.h"
 
@@ -203,11 +204,16 @@ class GridRowReader {
     if (column > records_->sources.size()) return {};
     const GridSource& source = records_->sources[column - 1];
     if (source.field != GridSource::kComposed) return trimBytes(storedFieldBytes(bytes, *records_->layout, source.field));
-    if (!source.compose) return {};
+    if (!source.compose && !source.composeBytes) return {};
     if (!record_) record_.emplace(*records_->layout);
     record_->lookAt(bytes);
     if (composed_.size() < grid_.columns_) composed_.resize(grid_.columns_);
-    composed_[column] = toAnsi(source.compose(*record_));
+    if (source.composeBytes) {
+      composed_[column].clear();
+      source.composeBytes(*record_, composed_[column]);
+    } else {
+      composed_[column] = toAnsi(source.compose(*record_));
+    }
     return composed_[column];
   }
 
@@ -514,7 +520,7 @@ class SortKeys {
           kept_[i] = packed << rowBits | i;
         }
       });
-      sortInParts(kept_.data(), n, std::less<std::uint64_t>());
+      sortNumbers(std::span<std::uint64_t>(kept_.data(), n), static_cast<unsigned>(chars * placeBits + rowBits));
       const std::uint64_t rowMask = (std::uint64_t{1} << rowBits) - 1;
       each([&](std::size_t t) {
         for (std::size_t i = stretches[t].first; i < stretches[t].end; ++i) kept_[i] &= rowMask;
@@ -576,6 +582,11 @@ struct GridAccess {
     if (column == 0 || column > sources.size()) return {};
     const GridSource& source = sources[column - 1];
     if (source.field != GridSource::kComposed) return trimBytes(storedFieldBytes(bytes, layout, source.field));
+    if (source.composeBytes) {
+      composed.clear();
+      source.composeBytes(record, composed);
+      return composed;
+    }
     if (!source.compose) return {};
     composed = toAnsi(source.compose(record));
     return composed;
@@ -616,18 +627,49 @@ struct GridAccess {
     const PartFailure failed = runParts(parts.size(), [&](std::size_t p) {
       RecordBuffer record(layout);
       std::string composed;
-      forEachRecordBytesIn(archive, parts[p], [&](const std::uint8_t* bytes, std::size_t index) {
-        if (needsRecord) record.lookAt(bytes);
-        if (take) {
-          if (!take(record)) return true;
-          // Words at the ends of a part are shared with the next and last parts.
-          std::atomic_ref<std::uint64_t>(taken[index / 64])
-              .fetch_or(std::uint64_t{1} << (index % 64), std::memory_order_relaxed);
-        }
-        if (keys) keys->add(keyParts[p], parts[p].first + done[p], keyOf(bytes, record, layout, sources, sortColumn, composed));
-        ++done[p];
-        return true;
-      });
+      // What the part counts and keeps stays its own while it reads (the parts' shared
+      // arrays, written for every record, would pass their cache lines to and fro), and
+      // is handed over at its end, or at a failed read with what was read before it.
+      SortKeys::Part keyPart;
+      std::size_t rows = 0;
+      // The bits of the records taken gather in one word, written when the next word
+      // begins: the words at the ends of a part are shared with the next and last parts.
+      const std::size_t firstWord = parts[p].first / 64, lastWord = (parts[p].end - 1) / 64;
+      std::size_t wordAt = static_cast<std::size_t>(-1);
+      std::uint64_t word = 0;
+      auto writeWord = [&] {
+        if (word == 0) return;
+        if (wordAt == firstWord || wordAt == lastWord)
+          std::atomic_ref<std::uint64_t>(taken[wordAt]).fetch_or(word, std::memory_order_relaxed);
+        else
+          taken[wordAt] |= word;
+        word = 0;
+      };
+      auto handOver = [&] {
+        writeWord();
+        done[p] = rows;
+        keyParts[p] = std::move(keyPart);
+      };
+      try {
+        forEachRecordBytesIn(archive, parts[p], [&](const std::uint8_t* bytes, std::size_t index) {
+          if (needsRecord) record.lookAt(bytes);
+          if (take) {
+            if (!take(record)) return true;
+            if (index / 64 != wordAt) {
+              writeWord();
+              wordAt = index / 64;
+            }
+            word |= std::uint64_t{1} << (index % 64);
+          }
+          if (keys) keys->add(keyPart, parts[p].first + rows, keyOf(bytes, record, layout, sources, sortColumn, composed));
+          ++rows;
+          return true;
+        });
+      } catch (...) {
+        handOver();
+        throw;
+      }
+      handOver();
     });
     std::size_t n = 0;
     if (take) {

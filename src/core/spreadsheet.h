@@ -112,6 +112,10 @@ struct GridSource {
   static constexpr std::size_t kComposed = static_cast<std::size_t>(-1);
   std::size_t field = kComposed;
   std::function<std::u16string(const RecordBuffer&)> compose;
+  // Or the composed value written as the bytes a grid keeps (Windows-1252) into `out`,
+  // emptied first: no text made and converted back for every record a sort key is
+  // taken from.
+  std::function<void(const RecordBuffer&, std::string& out)> composeBytes = {};
 };
 
 // Fills an export grid from an open archive, in file order. An archive with no record

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <type_traits>
 
 namespace core {
 
@@ -103,6 +105,19 @@ namespace {
 // Windows-1252 bytes, whose digits and "/" are the same characters.
 template <typename Char>
 std::optional<Date> readDate(std::basic_string_view<Char> text) {
+  // The form every stored date has, dd/mm/yyyy, read at once (scans read thousands).
+  if (text.size() == 10 && text[2] == Char('/') && text[5] == Char('/')) {
+    auto digit = [&](std::size_t i) {
+      return static_cast<unsigned>(static_cast<std::make_unsigned_t<Char>>(text[i])) - unsigned{'0'};
+    };
+    const unsigned d[8] = {digit(0), digit(1), digit(3), digit(4), digit(6), digit(7), digit(8), digit(9)};
+    if (std::all_of(std::begin(d), std::end(d), [](unsigned x) { return x <= 9; })) {
+      const Date date{static_cast<int>(d[0] * 10 + d[1]), static_cast<int>(d[2] * 10 + d[3]),
+                      static_cast<int>(((d[4] * 10 + d[5]) * 10 + d[6]) * 10 + d[7])};
+      if (!date.valid()) return std::nullopt;
+      return date;
+    }
+  }
   int parts[3] = {0, 0, 0};
   int digits[3] = {0, 0, 0};
   int part = 0;

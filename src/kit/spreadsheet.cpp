@@ -94,6 +94,7 @@ SpreadsheetWindow::SpreadsheetWindow(QWidget* owner, ExportSettings settings)
     core::GridSource source;
     if (!c.field.empty() && settings_.archive.layout) source.field = settings_.archive.layout->indexOf(c.field);
     source.compose = c.compose;
+    source.composeBytes = c.composeBytes;
     sources_.push_back(std::move(source));
   }
   // Views into headings_, which no longer grows.

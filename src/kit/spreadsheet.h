@@ -53,11 +53,16 @@ struct ExportColumn {
   QString heading;      // written into the file, and shown on the grid unless gridHeading says otherwise
   int screenWidth = 0;  // on the grid, in pixels
   int fileWidth = 0;    // the width written into the file's heading cell
-  // The record field shown, trimmed; or, left empty, `compose` makes the value.
+  // The record field shown, trimmed; or, left empty, `compose` makes the value (or
+  // `composeBytes`, below).
   std::string_view field = {};
   std::function<std::u16string(const core::RecordBuffer&)> compose = {};
   bool editable = false;  // may be changed on the grid before exporting
   QString gridHeading = {};  // the grid's own header where it differs from the file's heading
+  // In place of `compose`: the value written as the stored bytes (Windows-1252) into its
+  // emptied `out`, for a value taken from every record (a sort key) with no text made
+  // and converted back for each.
+  std::function<void(const core::RecordBuffer&, std::string& out)> composeBytes = {};
 };
 
 struct ExportSettings {

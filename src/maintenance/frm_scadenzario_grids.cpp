@@ -86,7 +86,7 @@ std::vector<kit::ExportColumn> scheduleGridColumns(bool withKey) {
   };
   if (withKey)
     c.push_back({.name = "colCodice", .heading = "Codice univoco", .screenWidth = 150, .fileWidth = 150,
-                 .compose = scheduleSortKey});
+                 .composeBytes = scheduleSortKey});
   return c;
 }
 

@@ -41,23 +41,18 @@ namespace {
 std::string_view trimmedBytes(const core::RecordBuffer& record, std::size_t field) {
   return core::trimBytes(record.rawValue(field));
 }
-void append(core::Text& out, std::string_view bytes) {
-  for (char b : bytes) out += core::ansiToUnicode(static_cast<std::uint8_t>(b));
-}
 }  // namespace
 
-core::Text scheduleSortKey(const core::RecordBuffer& record) {
+void scheduleSortKey(const core::RecordBuffer& record, std::string& out) {
   // Read from the stored bytes: every row of a grid of the whole year builds one.
   static const std::size_t data = scheduleField("Data"), day = scheduleField("Giorno"),
                            hour = scheduleField("OreApp"), minutes = scheduleField("MinutiApp");
-  core::Text key;
-  key.reserve(8);
+  out.clear();
   const std::string_view date = trimmedBytes(record, data);
-  append(key, date.size() > 3 ? date.substr(3, 2) : std::string_view());
-  append(key, trimmedBytes(record, day));
-  append(key, trimmedBytes(record, hour));
-  append(key, trimmedBytes(record, minutes));
-  return key;
+  out += date.size() > 3 ? date.substr(3, 2) : std::string_view();
+  out += trimmedBytes(record, day);
+  out += trimmedBytes(record, hour);
+  out += trimmedBytes(record, minutes);
 }
 
 bool isToDo(const core::RecordBuffer& record) { return field(record, "Effettuata") == kNo; }

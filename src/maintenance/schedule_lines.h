@@ -20,8 +20,9 @@ std::size_t scheduleField(std::string_view name);
 core::LineFormat scheduleLineFormat();
 
 // The sort key of the grids ("Codice univoco"): the month of the stored date (its
-// characters 4 and 5), the day, the hour and the minutes, each trimmed: MMDDhhmm.
-core::Text scheduleSortKey(const core::RecordBuffer& record);
+// characters 4 and 5), the day, the hour and the minutes, each trimmed: MMDDhhmm, as
+// the stored bytes, written into `out` (emptied first).
+void scheduleSortKey(const core::RecordBuffer& record, std::string& out);
 
 // The lists, each comparing the trimmed flag exactly: maintenance to do (Effettuata
 // "No"), done (Effettuata "Sì"), appointments to confirm (DaConfermare "Sì"). A flag

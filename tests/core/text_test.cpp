@@ -91,7 +91,8 @@ TEST(TextDates, IsValidDateText) {
       {u"29/02/2024", true},  {u"29/02/1900", false}, {u"29/02/2000", true},  {u"01/01/2024", true},
       {u"31/12/9999", true},  {u"00/01/2024", false}, {u"01/13/2024", false}, {u"01-01-2024", false},
       {u"01/01/24", false},   {u"01/01", false},      {u"1/2/2024", true},    {u"01/01/2024/", false},
-      {u"001/01/2024", false}, {u" 01/01/2024", false},
+      {u"001/01/2024", false}, {u" 01/01/2024", false}, {u"0a/01/2024", false}, {u"01/01/0000", false},
+      {u"31/12/2023", true},   {u"01/1/20245", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(u8(c.text));
