@@ -844,26 +844,31 @@ class LineSorter {
     // A long list's entries are made in parts side by side, each part's from its
     // arrays of positions.
     const std::vector<ScanPart> parts = scanParts(n);
+    if (parts.size() >= kDealtWith && n >= kDealtFrom) {
+      dealEntries(list, parts);
+      return;
+    }
     each(parts.size(), [&](std::size_t p) {
       for (std::size_t i = parts[p].first; i < parts[p].end; ++i) {
         const std::uint32_t at = list.at(i);
         entries_[i] = {key(line(at), 0), at, static_cast<std::uint32_t>(i)};
       }
     });
+    if (n > 1) firstRanges_.push_back({entries_.data(), n, 0});
   }
 
   // Sorts the entries; returns them, in the list's order.
   std::span<const Entry> sorted() {
     const std::size_t workers = scanParts(entries_.size()).size();
     if (workers == 1) {
-      sort(entries_.data(), entries_.size(), 0, nullptr);
+      for (const Range& r : firstRanges_) sort(r, nullptr);
       return entries_;
     }
     // A long list is sorted by a few workers side by side: the ranges left to sort wait
     // in a pile, each worker takes one, splits it, and puts the smaller ranges it leaves
     // back on the pile while it goes on with the largest.
     Pile pile;
-    pile.ranges.push_back({entries_.data(), entries_.size(), 0});
+    pile.ranges = firstRanges_;
     each(workers, [&](std::size_t) { work(pile); });
     return entries_;
   }
@@ -871,10 +876,15 @@ class LineSorter {
  private:
   // Ranges shorter than this are sorted where they are met, not piled.
   static constexpr std::size_t kPiledFrom = 4096;
+  // Lists from this long, sorted by this many workers or more, are dealt out by their
+  // first characters as their entries are made (see dealEntries): a pass more over the
+  // lines, which pays for itself when enough workers start at once.
+  static constexpr std::size_t kDealtFrom = 16384, kDealtWith = 4;
 
   struct Range {
     Entry* first;
     std::size_t size, depth;
+    bool ofOneKey = false;  // every entry holds the same key at `depth`: goes past it first
   };
   struct Pile {
     std::mutex mutex;
@@ -882,6 +892,69 @@ class LineSorter {
     std::vector<Range> ranges;
     std::size_t busy = 0;  // workers sorting a range
   };
+
+  // A long list's entries made already dealt out by their first characters (their keys
+  // at depth 0), so that its sort starts side by side at once: up to 255 keys sampled
+  // from the list cut it into buckets, one for each of those keys and one for the keys
+  // between two of them; each part counts its lines' buckets, then writes each entry at
+  // its bucket's next place for that part. Every bucket then holds its entries in list
+  // order, and is a range of the sort.
+  void dealEntries(const LineList& list, const std::vector<ScanPart>& parts) {
+    const std::size_t n = entries_.size();
+    constexpr std::size_t kSample = 1024, kMostKeys = 255;
+    std::vector<std::uint64_t> sample;
+    for (std::size_t k = 0; k < kSample; ++k) sample.push_back(key(line(list.at(k * n / kSample)), 0));
+    std::sort(sample.begin(), sample.end());
+    const std::size_t distinct = static_cast<std::size_t>(std::unique(sample.begin(), sample.end()) - sample.begin());
+    const std::size_t keys = std::min(distinct, kMostKeys);
+    // Padded with the largest number, which no key is.
+    std::array<std::uint64_t, kMostKeys + 1> splitter;
+    splitter.fill(~std::uint64_t{0});
+    for (std::size_t k = 0; k < keys; ++k) splitter[k] = sample[k * distinct / keys];
+    const std::size_t buckets = 2 * keys + 1;
+    auto bucketOf = [&](std::uint64_t k) {
+      // How many splitters are at most k (a search without branches), and whether the
+      // last of them is k: bucket 2i + 1 holds splitter i, bucket 2i those below it.
+      std::size_t i = 0;
+      for (std::size_t step = 128; step > 0; step /= 2) i += splitter[i + step - 1] <= k ? step : 0;
+      return 2 * i - (i > 0 && splitter[i - 1] == k ? 1 : 0);
+    };
+    std::vector<std::size_t> place(parts.size() * buckets, 0);  // part p, bucket b at p * buckets + b
+    each(parts.size(), [&](std::size_t p) {
+      std::size_t* count = place.data() + p * buckets;
+      for (std::size_t i = parts[p].first; i < parts[p].end; ++i) ++count[bucketOf(key(line(list.at(i)), 0))];
+    });
+    std::vector<std::size_t> bucketStart(buckets + 1, 0);
+    for (std::size_t b = 0, at = 0; b < buckets; ++b) {
+      bucketStart[b] = at;
+      for (std::size_t p = 0; p < parts.size(); ++p) {
+        const std::size_t count = place[p * buckets + b];
+        place[p * buckets + b] = at;
+        at += count;
+      }
+      bucketStart[b + 1] = at;
+    }
+    each(parts.size(), [&](std::size_t p) {
+      std::size_t* next = place.data() + p * buckets;
+      for (std::size_t i = parts[p].first; i < parts[p].end; ++i) {
+        const std::uint32_t at = list.at(i);
+        const std::uint64_t k = key(line(at), 0);
+        entries_[next[bucketOf(k)]++] = {k, at, static_cast<std::uint32_t>(i)};
+      }
+    });
+    for (std::size_t b = 0; b < buckets; ++b) {
+      const std::size_t size = bucketStart[b + 1] - bucketStart[b];
+      if (size > 1) firstRanges_.push_back({entries_.data() + bucketStart[b], size, 0, b % 2 == 1});
+    }
+    // The longest taken first.
+    std::sort(firstRanges_.begin(), firstRanges_.end(), [](const Range& x, const Range& y) { return x.size < y.size; });
+  }
+
+  // Sorts a range of the pile (or of the first ranges).
+  void sort(Range r, Pile* pile) const {
+    if (r.ofOneKey && !goPast(r.first, r.size, r.depth, r.first->key)) return;
+    sort(r.first, r.size, r.depth, pile);
+  }
 
   // Takes ranges off the pile until every range is sorted.
   void work(Pile& pile) const {
@@ -894,7 +967,7 @@ class LineSorter {
       ++pile.busy;
       lock.unlock();
       try {
-        sort(r.first, r.size, r.depth, &pile);
+        sort(r, &pile);
       } catch (...) {
         lock.lock();
         --pile.busy;
@@ -1015,23 +1088,9 @@ class LineSorter {
 
       // The entries equal on these characters: lines that end within them are equal
       // lines, put in list order; the others go on further along.
-      Entry* equal = a + lt;
-      Entry* end = a + gt;
-      Entry* rest = end;
-      std::size_t restDepth = depth + chars_;
-      if (endsIn(pivot)) {
-        std::sort(equal, end, [](const Entry& x, const Entry& y) { return x.index < y.index; });
-      } else {
-        rest = equal;
-      }
-      const std::size_t restSize = static_cast<std::size_t>(end - rest);
-      if (restSize > 1) {
-        restDepth = skipCommon(rest, restSize, restDepth);
-        for (std::size_t k = 0; k < restSize; ++k) {
-          prefetch(rest, restSize, k);
-          rest[k].key = key(line(rest[k].at), restDepth);
-        }
-      }
+      Entry* rest = a + lt;
+      std::size_t restSize = gt - lt, restDepth = depth;
+      if (restSize > 1 && !goPast(rest, restSize, restDepth, pivot)) restSize = 0;
 
       // Three ranges left: the two smaller are sorted by a call (or piled, when long),
       // the largest here, so the calls never nest deeper than the halvings of the list.
@@ -1052,6 +1111,22 @@ class LineSorter {
       n = ranges[2].size;
       depth = ranges[2].depth;
     }
+  }
+
+  // The n entries from `a` all hold the key `k` at `depth`: when their lines ended
+  // within it they are equal lines, put in list order (false: sorted); else their keys
+  // are taken past what they all have in common, `depth` moved there (true).
+  bool goPast(Entry* a, std::size_t n, std::size_t& depth, std::uint64_t k) const {
+    if (endsIn(k)) {
+      std::sort(a, a + n, [](const Entry& x, const Entry& y) { return x.index < y.index; });
+      return false;
+    }
+    depth = skipCommon(a, n, depth + chars_);
+    for (std::size_t i = 0; i < n; ++i) {
+      prefetch(a, n, i);
+      a[i].key = key(line(a[i].at), depth);
+    }
+    return true;
   }
 
   // Lines of a list often share long beginnings (a column of the same type, make and
@@ -1076,6 +1151,7 @@ class LineSorter {
   const std::uint64_t lastUnit_;
   std::span<Entry> entries_;
   LargeVector<Entry> own_;
+  std::vector<Range> firstRanges_;  // what the sort starts from
 };
 
 void sortLines(std::vector<Text>& lines) {
