@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sched.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/large_memory.h"
 #include "core/record.h"
 
 namespace core {
@@ -411,12 +413,22 @@ class PartThreads {
   std::vector<std::shared_ptr<Job>> jobs_;  // jobs with parts not all ended
 };
 
+// The large pages readied as the program starts: what the first fill of a list of
+// 100,000 records takes (its lines, their sort), kept for reuse from then on anyway.
+constexpr std::size_t kFirstFillsBytes = std::size_t{16} << 20;
+
 }  // namespace
 
 void preparePartThreads() {
   threadReadBuffer();
   try {
-    std::thread([] { PartThreads::get(); }).detach();
+    std::thread([] {
+      PartThreads::get();
+      // Then, on this thread only and at the lowest priority (the part threads are made
+      // already), large pages for the first long lists: see prepareLargeBlocks.
+      ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 19);
+      prepareLargeBlocks(kFirstFillsBytes);
+    }).detach();
   } catch (const std::system_error&) {
     // Made at the first long scan instead.
   }

@@ -134,6 +134,8 @@ PartFailure runParts(std::size_t parts, const std::function<void(std::size_t)>& 
 // records into, and readies the calling thread's buffer: the program calls it as it
 // starts, so that the first long scan a user starts finds them ready (made at that
 // scan, they would cost it a few milliseconds more). Without it, they are made then.
+// The same background thread then readies, at the lowest priority, the large pages of
+// a first long list (core::prepareLargeBlocks, 16 MiB).
 void preparePartThreads();
 
 // Hands the records of [first, end) to `visit` as their raw bytes, read in large blocks

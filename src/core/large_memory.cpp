@@ -2,6 +2,8 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <mutex>
@@ -23,6 +25,7 @@ constexpr std::size_t kKeptBytes = std::size_t{64} << 20;
 class LargeBlocks {
  public:
   void* take(std::size_t rounded) {
+    takes_.fetch_add(1, std::memory_order_relaxed);
     {
       // The smallest kept block that holds it: its pages are already the program's, so
       // a larger one costs nothing more than a new one would.
@@ -38,6 +41,11 @@ class LargeBlocks {
         return p;
       }
     }
+    return takeNew(rounded);
+  }
+
+  // A new block, never a kept one.
+  void* takeNew(std::size_t rounded) {
     void* p = nullptr;
     if (::posix_memalign(&p, kLargePage, rounded) != 0) return nullptr;
 #ifdef MADV_HUGEPAGE
@@ -46,6 +54,13 @@ class LargeBlocks {
     std::lock_guard<std::mutex> lock(mutex_);
     sizes_.emplace(p, rounded);
     return p;
+  }
+
+  // How many blocks were asked for so far (take).
+  std::size_t takes() const { return takes_.load(std::memory_order_relaxed); }
+  std::size_t keptBytes() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return keptBytes_;
   }
 
   // False when `p` is not a large block.
@@ -69,6 +84,7 @@ class LargeBlocks {
   std::unordered_map<void*, std::size_t> sizes_;        // blocks in use
   std::vector<std::pair<void*, std::size_t>> kept_;     // blocks given back
   std::size_t keptBytes_ = 0;
+  std::atomic<std::size_t> takes_{0};
 };
 
 // Kept for the program's life: blocks may be given back while statics go.
@@ -92,6 +108,20 @@ void populateLarge(void* p, std::size_t bytes) {
   for (std::uintptr_t page = from; page < to; page += kSmallPage) {
     auto* byte = reinterpret_cast<volatile char*>(page);
     *byte = *byte;
+  }
+}
+
+void prepareLargeBlocks(std::size_t bytes) {
+  LargeBlocks& blocks = largeBlocks();
+  std::size_t seen = blocks.takes();
+  while (blocks.keptBytes() + kLargePage <= std::min(bytes, kKeptBytes)) {
+    // A block asked for meanwhile: a fill has begun, and would share the memory's
+    // bandwidth with these pages' clearing.
+    if (blocks.takes() != seen) return;
+    void* p = blocks.takeNew(kLargePage);
+    if (!p) return;
+    populateLarge(p, kLargePage);
+    blocks.give(p);
   }
 }
 

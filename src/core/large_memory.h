@@ -36,6 +36,14 @@ std::size_t wholeLargePages(std::size_t bytes);
 // by each of them (only one copy is kept), and clearing is most of what a new page costs.
 void populateLarge(void* p, std::size_t bytes);
 
+// Readies large blocks of whole large pages, given by the system now, among the blocks
+// kept for reuse, up to `bytes` kept in all (at most what is ever kept): the first fills
+// of a program then find pages already its own, where each new large page would cost
+// them its clearing (far dearer under virtualisation, and sharing the memory's bandwidth
+// with the fill's reads). For a thread of its own as the program starts; it stops as
+// soon as a block is asked for meanwhile (a fill has begun).
+void prepareLargeBlocks(std::size_t bytes);
+
 // Room for `count` elements of a type that needs no construction (characters, bytes).
 template <typename T>
 LargeArray<T> allocateLarge(std::size_t count) {
