@@ -837,7 +837,15 @@ class LineSorter {
     if (!spare) {
       own_.reserveWholePages(n);  // one large page's fault costs less than its small pages'
       own_.resizeForOverwrite(n);
-      if (scanParts(n).size() > 1) own_.populate(n);  // before the parts fill it side by side
+      // Its pages given before the parts fill it side by side: each large page by one
+      // part (a page first touched by several at once is cleared by each).
+      const std::size_t pages = (n * sizeof(Entry) + kLargePageBytes - 1) / kLargePageBytes;
+      if (scanParts(n).size() > 1) {
+        each(pages, [&](std::size_t k) {
+          const std::size_t from = k * kLargePageBytes, to = std::min(n * sizeof(Entry), from + kLargePageBytes);
+          populateLarge(reinterpret_cast<char*>(own_.data()) + from, to - from);
+        });
+      }
       spare = own_.data();
     }
     entries_ = std::span<Entry>(spare, n);
@@ -880,6 +888,7 @@ class LineSorter {
   // first characters as their entries are made (see dealEntries): a pass more over the
   // lines, which pays for itself when enough workers start at once.
   static constexpr std::size_t kDealtFrom = 16384, kDealtWith = 4;
+  static constexpr std::size_t kLargePageBytes = std::size_t{2} << 20;
 
   struct Range {
     Entry* first;
