@@ -7,10 +7,13 @@
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 
 #include "platform/report/report.h"
 #include "support/helpers.h"
+#include "support/scripted_host.h"
 #include "support/small_disk.h"
 
 using platform::isWholePdf;
@@ -139,7 +142,9 @@ TEST(PrintIntoAFile, AFullDiskKeepsTheEarlierFileByteForByteOrLeavesNone) {
     EXPECT_FALSE(printDocument(printer, [&](QPainter& p) { return drawTwoPages(printer, p); }, &error));
     EXPECT_EQ(error, printFileError("stampa.pdf"));
     EXPECT_EQ(QFile::exists(disk.path() + "/stampa.pdf"), withEarlier);
-    if (withEarlier) EXPECT_EQ(disk.read("stampa.pdf"), earlier);
+    if (withEarlier) {
+      EXPECT_EQ(disk.read("stampa.pdf"), earlier);
+    }
     QStringList expected = {QString::fromLatin1(SmallDisk::kFiller)};
     if (withEarlier) expected << "stampa.pdf";
     expected.sort();
@@ -169,6 +174,35 @@ TEST(PrintIntoAFile, AReportOnAFullDiskThrowsTheProgramsWordsAndKeepsTheEarlierF
   }
   EXPECT_EQ(disk.read("prova.pdf"), "earlier");
   EXPECT_EQ(entries(disk.path()).size(), 2);
+}
+
+// The preview draws its pages as pictures even when its printer names a file; printed
+// from the preview into a file, the report is written whole like any print.
+TEST(PrintIntoAFile, ThePreviewDrawsItsPagesAndItsPrintWritesTheFileWhole) {
+  TempExeDir dir;
+  ScriptedDialogHost host;
+  platform::report::Report report(QStringLiteral("Prova"));
+  auto& page = report.addPage(QStringLiteral("Pagina"));
+  auto& band = page.addBand(platform::report::BandKind::MasterData, QStringLiteral("Dati"), 100);
+  band.addMemo(QStringLiteral("Testo"), QRectF(0, 0, 300, 40)).setText(QStringLiteral("anteprima"));
+  report.prepare();
+  dir.write("anteprima.pdf", "earlier");
+  int previewPages = -1;
+  host.onQtModal = [&](QDialog& dialog) {
+    auto* preview = qobject_cast<QPrintPreviewDialog*>(&dialog);
+    ASSERT_NE(preview, nullptr);
+    auto* widget = preview->findChild<QPrintPreviewWidget*>();
+    ASSERT_NE(widget, nullptr);
+    printInto(*preview->printer(), dir.file("anteprima.pdf"));
+    widget->updatePreview();
+    previewPages = widget->pageCount();
+    EXPECT_EQ(dir.read("anteprima.pdf"), "earlier");  // the preview writes nothing
+    widget->print();
+  };
+  report.preview(nullptr);
+  EXPECT_EQ(previewPages, 1);
+  EXPECT_TRUE(isWholePdf(dir.read("anteprima.pdf")));
+  EXPECT_EQ(entries(dir.path()), QStringList{"anteprima.pdf"});
 }
 
 }  // namespace
