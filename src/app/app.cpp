@@ -84,14 +84,14 @@ void App::createWindows() {
 namespace {
 
 // Runs `painted` once, on the event loop right after the first paint of `window` (the
-// painting flushed).
+// painting flushed), or after the window is hidden if that comes first.
 class FirstPaintWatch : public QObject {
  public:
   FirstPaintWatch(QWidget* window, std::function<void()> painted) : QObject(window), painted_(std::move(painted)) {
     window->installEventFilter(this);
   }
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
+    if (event->type() == QEvent::Paint || event->type() == QEvent::Hide) {
       watched->removeEventFilter(this);
       QMetaObject::invokeMethod(this, painted_, Qt::QueuedConnection);
     }

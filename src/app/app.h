@@ -59,11 +59,12 @@ struct App : platform::WindowDirectory {
   // installs this registry as the window directory.
   void createWindows();
   // The start-up a user meets: creates the login alone and installs the directory;
-  // the caller shows the login. Once it has painted itself, `afterLoginPainted` runs
-  // (what may wait for the first paint) and then the other long-lived windows are made
-  // in their order, one a turn of the event loop, so typing on the login stays
-  // responsive. Any use of the directory before they all exist (the login accepted, the
-  // password change asked for) makes the rest at once: no window is ever found missing.
+  // the caller shows the login. Once it has painted itself (or been left before that),
+  // `afterLoginPainted` runs (what may wait for the first paint) and then the other
+  // long-lived windows are made in their order, one a turn of the event loop, so typing
+  // on the login stays responsive. Any use of the directory before they all exist (the
+  // login accepted, the password change asked for) makes the rest at once: no window is
+  // ever found missing.
   void createLoginFirst(std::function<void()> afterLoginPainted = {});
   // Destroys them (end of run, and between tests).
   void destroyWindows();
