@@ -8,7 +8,7 @@
 #include "platform/form.h"
 
 // Each long-lived window's header; a window joins the program by being listed here
-// and in createWindows().
+// and in the creation order (createNext()).
 #include "costs/frm_costi.h"
 #include "costs/frm_menu_costi.h"
 #include "costs/frm_menu_riep_spese.h"

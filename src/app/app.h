@@ -5,9 +5,9 @@
 // A member stays null while its app is not part of the program. This is the
 // composition root: it implements the platform's window directory, through which
 // the windows reach each other; no window includes this header.
-#include <QTimer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <vector>
