@@ -26,9 +26,10 @@ build-tests: configure
 	$(CMAKE) --build $(BUILD) -j $(JOBS) --target velmora tests
 
 # The program keeps its data beside the executable, so it runs from RUN_DIR: the new
-# executable is copied there (beside, then renamed over the old one, which may still be
-# running); the first-access credentials file and the alert sound go there only when
-# none is present, so a changed password (or a sound of the user's own) is never lost.
+# executable and its sound player module are copied there (beside, then renamed over the
+# old ones, which may still be running); the first-access credentials file and the alert
+# sound go there only when none is present, so a changed password (or a sound of the
+# user's own) is never lost.
 # The data an earlier `make run` left in the build folder move along the first time.
 run: build
 	@if [ ! -d $(RUN_DIR) ]; then \
@@ -36,6 +37,7 @@ run: build
 	  for f in $(addprefix $(BUILD)/,$(DATA)); do if [ -e "$$f" ]; then cp -a "$$f" $(RUN_DIR)/; fi; done; \
 	fi
 	@cp $(BUILD)/velmora $(RUN_DIR)/.velmora.new && mv -f $(RUN_DIR)/.velmora.new $(RUN_DIR)/velmora
+	@cp $(BUILD)/velmora_sound.so $(RUN_DIR)/.velmora_sound.so.new && mv -f $(RUN_DIR)/.velmora_sound.so.new $(RUN_DIR)/velmora_sound.so
 	@test -f $(RUN_DIR)/unins000.dll || cp assets/unins000.dll $(RUN_DIR)/unins000.dll
 	@test -f $(RUN_DIR)/Avviso.mp3 || cp assets/Avviso.mp3 $(RUN_DIR)/Avviso.mp3
 	cd $(RUN_DIR) && ./velmora

@@ -18,7 +18,8 @@ cp -r "$src/assets" "$repo/"
 printf '#!/usr/bin/env bash\nexit 0\n' >"$repo/scripts/install-deps"
 
 # The stub cmake: configuring does nothing; building makes build/velmora, a program
-# that saves a record and a photo beside itself and notes where it ran.
+# that saves a record and a photo beside itself and notes where it ran, and the sound
+# player module beside it.
 cat >"$work/bin/cmake" <<'EOF'
 #!/usr/bin/env bash
 if [ "$1" = "--build" ]; then
@@ -32,6 +33,7 @@ mkdir -p Autoparco && printf 'jpeg' >Autoparco/1.jpg
 pwd >ran_in
 PROG
   chmod +x "$2/velmora"
+  printf 'module' >"$2/velmora_sound.so"
 fi
 exit 0
 EOF
@@ -47,6 +49,7 @@ run run
 data=$repo/Velmora
 [ -x "$data/velmora" ] || fail "the executable is not in Velmora/"
 [ "$(cat "$data/ran_in" 2>/dev/null)" = "$data" ] || fail "the program did not run in Velmora/"
+[ "$(cat "$data/velmora_sound.so" 2>/dev/null)" = "module" ] || fail "the sound player module is not beside the program"
 cmp -s "$data/unins000.dll" "$repo/assets/unins000.dll" || fail "no credentials file placed"
 cmp -s "$data/Avviso.mp3" "$repo/assets/Avviso.mp3" || fail "no alert sound placed"
 [ "$(cat "$data/Conducenti.pro" 2>/dev/null)" = "old" ] || fail "the build folder's data did not move along"

@@ -7,6 +7,9 @@
 // the windows reach each other; no window includes this header.
 #include <QString>
 #include <QStringList>
+#include <QTimer>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/windows.h"
@@ -55,6 +58,14 @@ struct App : platform::WindowDirectory {
   // Creates every long-lived window of the program, hidden, in creation order, and
   // installs this registry as the window directory.
   void createWindows();
+  // The start-up a user meets: creates the login alone and installs the directory;
+  // the caller shows the login. Once it has painted itself (or been left before that),
+  // `afterLoginPainted` runs (what may wait for the first paint) and then the other
+  // long-lived windows are made in their order, one a turn of the event loop, so typing
+  // on the login stays responsive. Any use of the directory before they all exist (the
+  // login accepted, the password change asked for) makes the rest at once: no window is
+  // ever found missing.
+  void createLoginFirst(std::function<void()> afterLoginPainted = {});
   // Destroys them (end of run, and between tests).
   void destroyWindows();
   // Shows the launcher (the close handlers of the app windows reach it through the
@@ -80,7 +91,16 @@ struct App : platform::WindowDirectory {
  private:
   template <typename T>
   void create(T*& slot);
+  // Makes the next long-lived window in creation order; false when all exist.
+  bool createNext();
+  // Makes, at once, every long-lived window still to come after createLoginFirst.
+  void createRemaining();
+
   std::vector<platform::Form*> created_;  // in creation order
+  std::size_t next_ = 0;                   // the creation order's next window
+  bool creating_ = false;                  // a window's constructor is running
+  bool remaining_ = false;                 // createLoginFirst left windows to make
+  std::unique_ptr<QTimer> slices_;         // makes them on the event loop, one a turn
 };
 
 App& app();

@@ -171,6 +171,11 @@ std::size_t Archive::readRecordsAt(std::size_t index, std::uint8_t* out, std::si
   return readAt(fd_, out, count * recordSize_, base, path_) / recordSize_;
 }
 
+std::size_t Archive::readCutRecordAt(std::size_t index, std::uint8_t* out) const {
+  if (fd_ < 0) throw ArchiveError("archive closed: " + path_);
+  return readAt(fd_, out, recordSize_, static_cast<off_t>(index * recordSize_), path_);
+}
+
 void Archive::write(const std::uint8_t* data) {
   if (fd_ < 0) throw ArchiveError("archive closed: " + path_);
   struct stat st {};

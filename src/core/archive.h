@@ -46,6 +46,10 @@ class Archive {
   // The same from record `index`, leaving the position alone: several threads may
   // read parts of one archive at once.
   std::size_t readRecordsAt(std::size_t index, std::uint8_t* out, std::size_t count) const;
+  // Reads what the file holds of record `index` into `out` (room for recordSize bytes):
+  // the whole record, or the bytes of one cut short at the end of the file. Returns how
+  // many were read (0 past the end) and leaves the position alone.
+  std::size_t readCutRecordAt(std::size_t index, std::uint8_t* out) const;
   // Writes recordSize bytes at the position (appending at index count(); a position
   // past that throws) and flushes them to the disk (fdatasync) before returning, so a
   // record reported saved survives a power cut. A failed write or flush throws after

@@ -1,6 +1,9 @@
 #include "core/file_names.h"
 
 #include <algorithm>
+#include <cstdint>
+
+#include "core/ansi.h"
 
 namespace core {
 
@@ -29,13 +32,20 @@ Text yearText(int year) {
   return out;
 }
 
-Text safeFileNamePart(TextView text) {
-  Text out(text);
-  for (char16_t& c : out)
-    if (isRefused(c)) c = u'_';
-  // Only dots, or nothing: the folder itself or the one above it.
-  if (std::all_of(out.begin(), out.end(), [](char16_t c) { return c == u'.'; })) {
-    out.assign(std::max<std::size_t>(out.size(), 1), u'_');
+Text distinctFileNamePart(TextView text) {
+  static constexpr char16_t kHex[] = u"0123456789ABCDEF";
+  Text out;
+  out.reserve(text.size());
+  for (char16_t c : text) {
+    if (!isRefused(c) && c != u'%') {
+      out += c;
+      continue;
+    }
+    std::uint8_t byte = 0;
+    if (!unicodeToAnsi(c, byte)) byte = static_cast<std::uint8_t>(c);  // U+0080..U+009F
+    out += u'%';
+    out += kHex[byte >> 4];
+    out += kHex[byte & 0xF];
   }
   return out;
 }

@@ -9,6 +9,7 @@
 #include "core/print_copies.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/printing.h"
 #include "platform/qtext.h"
 #include "platform/report/report.h"
 
@@ -19,17 +20,6 @@ namespace {
 DocumentHook& documentHook() {
   static DocumentHook hook;
   return hook;
-}
-
-QString printerFailure(const QPrinter& printer) {
-  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-    return QStringLiteral("Cannot create the file \"%1\".").arg(printer.outputFileName());
-  return QStringLiteral("Printer \"%1\" is not available.").arg(printer.printerName());
-}
-
-QString printingFailed(const QPrinter& printer) {
-  return QStringLiteral("Printing on \"%1\" failed.")
-      .arg(printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : printer.printerName());
 }
 
 }  // namespace
@@ -61,28 +51,23 @@ int printCopies(QWidget* window, const CanvasPrintSettings& settings, const Draw
   // One document holding `pages` copies, one a page; false once it has said why it failed.
   auto printDocument = [&](int number, int pages) {
     if (documentHook()) documentHook()(number, printer);
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-      platform::error(printerFailure(printer), window);
-      return false;
-    }
-    for (int page = 1; page <= pages; ++page) {
-      if (page > 1 && !printer.newPage()) {
-        painter.end();
-        platform::error(printingFailed(printer), window);
-        return false;
-      }
-      draw(painter);
-    }
-    if (!painter.end() || printer.printerState() == QPrinter::Error) {
-      platform::error(printingFailed(printer), window);
-      return false;
-    }
-    return true;
+    QString failure;
+    const bool printed = platform::printDocument(
+        printer,
+        [&](QPainter& painter) {
+          for (int page = 1; page <= pages; ++page) {
+            if (page > 1 && !printer.newPage()) return false;
+            draw(painter);
+          }
+          return true;
+        },
+        &failure);
+    if (!printed) platform::error(failure, window);
+    return printed;
   };
   // Printed into a file, the copies are the pages of that one file: a document per
   // copy would write each over the last.
-  if (!printer.outputFileName().isEmpty()) return printDocument(1, documents) ? documents : 0;
+  if (!platform::printFileOf(printer).isEmpty()) return printDocument(1, documents) ? documents : 0;
   for (int i = 1; i <= documents; ++i) {
     if (!printDocument(i, 1)) return i - 1;
   }

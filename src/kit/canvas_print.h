@@ -17,7 +17,8 @@
 //
 // Failures: digits too large for a number of copies show an error box and print
 // nothing; a printer that cannot start or finish a document shows an error box with
-// its own message and no later copy is tried. The answer 0 prints nothing, and the
+// its own message and no later copy is tried. A file is written whole
+// (platform::printDocument): on a failure the earlier file stays and the box names it. The answer 0 prints nothing, and the
 // print dialog is not shown for it: Qt's print dialog cannot hold 0 copies.
 //
 // The canvas card is the drawing of the two card prints: a title, rows of a label and

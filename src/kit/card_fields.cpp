@@ -19,7 +19,6 @@ namespace kit {
 
 namespace {
 
-bool isControl(char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
@@ -95,7 +94,7 @@ QString admittedText(const CardField& row, const QString& incoming) {
   QString in = incoming;
   in.removeIf([&row](QChar ch) {
     const char16_t c = ch.unicode();
-    if (isControl(c)) return true;
+    if (!platform::isStorable(ch)) return true;
     if (row.refused && row.refused(c)) return true;
     switch (row.keys) {
       case Keys::Any:

@@ -25,7 +25,7 @@ BookingTextRow addBookingTextRow(QWidget* parent, const QRect& band, int editWid
   row.txtPrenotazione->setGeometry(x, y, editWidth, 22);
   row.txtPrenotazione->setFont(QFont(QStringLiteral("Verdana"), 12, QFont::Bold));
   row.txtPrenotazione->setInputLimit(kBookingTextLimit);
-  row.txtPrenotazione->setInputFilter(platform::withoutControls);
+  row.txtPrenotazione->setInputFilter(platform::storableText);
 
   row.cmdClipboard = new platform::PictureButton(parent, QStringLiteral("cmdClipboard"));
   row.cmdClipboard->setPixmap(copyPicture(22));

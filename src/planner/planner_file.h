@@ -14,9 +14,10 @@
 namespace planner {
 
 // "Prenotazioni veicolo targa " + plate + " anno " + year + ".pln", each trimmed and
-// made a safe part of a file name (core::safeFileNamePart): a plate holding "\" or "/"
-// can neither reach another folder nor make every save fail. A plate of letters and
-// digits keeps its name ("Prenotazioni veicolo targa AB123CD anno 2024.pln").
+// made a distinct part of a file name (core::distinctFileNamePart): a plate holding
+// "\" or "/" can neither reach another folder nor make every save fail, and two
+// different plates ("AB/12", "AB\12", "AB_12") never share a file. A plate of letters
+// and digits keeps its name ("Prenotazioni veicolo targa AB123CD anno 2024.pln").
 core::Text plannerFileName(core::TextView plate, core::TextView year);
 
 // The board's record buffer, shared by every load and save of the run. A save sets
@@ -28,8 +29,9 @@ class BookingPlan {
   BookingPlan();
 
   // Reads record 0 of `archive` into the buffer. False, with the buffer untouched,
-  // when the file holds no whole record (a new, empty or shorter file: every day is
-  // free). Throws core::ArchiveError when the read fails.
+  // when the file is empty (a new file: every day is free). A file cut inside its first
+  // record loads every day whose bytes it holds whole; a day cut inside its bytes, and
+  // every day after it, is free. Throws core::ArchiveError when the read fails.
   bool load(core::Archive& archive);
   // The day's booking text as stored, trimmed (blanks alone give the empty text).
   core::Text dayText(std::size_t index) const;

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QAbstractButton>
 #include <QPrinter>
 
 #include "platform/form.h"
@@ -112,6 +113,7 @@ class QtDialogHost final : public DialogHost {
 
   bool printDialog(QPrinter& printer, QWidget* parent) override {
     QPrintDialog dlg(&printer, parent);
+    italianPrintDialog(dlg);
     return dlg.exec() == QDialog::Accepted;
   }
 
@@ -121,6 +123,16 @@ class QtDialogHost final : public DialogHost {
   }
   void showModal(QDialog& dialog) override { dialog.exec(); }
 };
+
+}  // namespace
+
+void italianPrintDialog(QDialog& dialog) {
+  // Qt's Italian translations lack the page-set button's text.
+  if (auto* pages = dialog.findChild<QAbstractButton*>(QStringLiteral("pagesRadioButton")))
+    pages->setText(QStringLiteral("Pagine"));
+}
+
+namespace {
 
 QtDialogHost& qtHost() {
   static QtDialogHost host;

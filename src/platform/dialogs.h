@@ -52,6 +52,10 @@ class DialogHost {
 DialogHost& dialogHost();
 void setDialogHost(DialogHost* host);  // nullptr restores Qt's boxes
 
+// Gives Qt's print dialog the Italian texts Qt's translations lack (every print
+// dialog the program opens: the print, the print preview's).
+void italianPrintDialog(QDialog& dialog);
+
 // Shorthands the windows use.
 void warning(const QString& text, QWidget* parent = nullptr);
 void error(const QString& text, QWidget* parent = nullptr);

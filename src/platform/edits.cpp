@@ -11,6 +11,9 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <algorithm>
+#include <cstdint>
+
+#include "core/ansi.h"
 
 namespace platform {
 
@@ -147,9 +150,25 @@ void FilteredEdit::dropEvent(QDropEvent* event) {
   event->setAccepted(admittedDrop.isAccepted());
 }
 
+namespace {
+bool isControl(QChar c) { return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F); }
+}  // namespace
+
 QString withoutControls(const QString& text) {
   QString out = text;
-  out.removeIf([](QChar c) { return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F); });
+  out.removeIf(isControl);
+  return out;
+}
+
+bool isStorable(QChar c) {
+  std::uint8_t byte = 0;
+  // A surrogate is half of a character outside the code page, whichever half.
+  return !isControl(c) && core::unicodeToAnsi(c.unicode(), byte);
+}
+
+QString storableText(const QString& text) {
+  QString out = text;
+  out.removeIf([](QChar c) { return !isStorable(c); });
   return out;
 }
 

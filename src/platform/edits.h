@@ -50,4 +50,11 @@ class FilteredEdit : public QLineEdit {
 // input filter of an edit that takes any other text.
 QString withoutControls(const QString& text);
 
+// `text` without what an archive field cannot hold: the control characters, and every
+// character Windows-1252 lacks (an emoji, a zero-width space, a Greek letter). The input
+// filter of every edit whose text is stored, so that nothing typed or pasted is changed
+// into "?" at the save.
+QString storableText(const QString& text);
+bool isStorable(QChar c);
+
 }  // namespace platform

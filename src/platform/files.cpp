@@ -1,6 +1,8 @@
 #include "platform/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +12,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -82,15 +86,89 @@ bool resolve(const std::string& given, Target& target, QString* error) {
   return true;
 }
 
+// ---- the temporary files ------------------------------------------------------------
+//
+// A temporary file is named ".~velmora-<pid>-<n>.tmp" in the target's folder. A process
+// killed while writing leaves its temporary behind; the next writer into that folder,
+// and the program at its start, remove those whose process no longer runs.
+
+constexpr std::string_view kTempPrefix = ".~velmora-";
+constexpr std::string_view kTempSuffix = ".tmp";
+
+// The temporaries this process is writing now (full paths): never leftovers, even when
+// an earlier process had the same pid.
+std::mutex& liveMutex() {
+  static std::mutex m;
+  return m;
+}
+std::set<std::string>& liveTemporaries() {
+  static std::set<std::string> live;
+  return live;
+}
+
+void markLive(const std::string& name, bool live) {
+  std::lock_guard lock(liveMutex());
+  if (live) liveTemporaries().insert(name);
+  else liveTemporaries().erase(name);
+}
+
+// The pid in a temporary's name, or 0 for a name that is not one of ours.
+pid_t temporaryPid(std::string_view name) {
+  if (name.size() <= kTempPrefix.size() + kTempSuffix.size() || !name.starts_with(kTempPrefix) ||
+      !name.ends_with(kTempSuffix))
+    return 0;
+  name.remove_prefix(kTempPrefix.size());
+  name.remove_suffix(kTempSuffix.size());
+  const std::size_t dash = name.find('-');
+  if (dash == 0 || dash == std::string_view::npos || dash + 1 == name.size()) return 0;
+  auto digits = [](std::string_view d) {
+    return !d.empty() && d.size() <= 10 && d.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  if (!digits(name.substr(0, dash)) || !digits(name.substr(dash + 1))) return 0;
+  const long long pid = std::stoll(std::string(name.substr(0, dash)));
+  return pid > 0 && pid <= 0x7fffffff ? static_cast<pid_t>(pid) : 0;
+}
+
+bool processRuns(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
+void removeLeftovers(const std::string& folder) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  const pid_t self = ::getpid();
+  std::vector<std::string> leftovers;
+  while (const dirent* entry = ::readdir(dir)) {
+    const pid_t pid = temporaryPid(entry->d_name);
+    if (pid == 0) continue;
+    const std::string path = folder + "/" + entry->d_name;
+    if (pid == self) {
+      std::lock_guard lock(liveMutex());
+      if (liveTemporaries().count(path)) continue;
+    } else if (processRuns(pid)) {
+      continue;
+    }
+    leftovers.push_back(path);
+  }
+  ::closedir(dir);
+  for (const std::string& path : leftovers) {
+    // Only a regular file of ours; a link or a folder of that name is someone else's.
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+  }
+}
+
 // Creates a new temporary file in `folder`: its descriptor, or -1 with errno set.
 int createTemporary(const std::string& folder, std::string& name) {
   static std::atomic<unsigned> counter{0};
+  removeLeftovers(folder);
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
     // Short and independent of the file's own name, which may already be as long as
     // a name can be.
-    name = folder + "/.~velmora-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
+    name = folder + "/" + std::string(kTempPrefix) + std::to_string(::getpid()) + "-" + std::to_string(counter++) +
+           std::string(kTempSuffix);
+    markLive(name, true);
     fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) markLive(name, false);
     if (fd < 0 && errno != EEXIST) break;
   }
   return fd;
@@ -127,10 +205,14 @@ bool syncFolder(const std::string& folder, int& err) {
   return ok;
 }
 
-// The one routine. `produce` hands the content to the writer; when it gives up it may
-// say why in `produceError` (else the failed write says it).
-bool writeWhole(const std::string& path, const std::function<bool(const PieceWriter&)>& produce,
-                QString* produceError, QString* error) {
+// What makes the content of the temporary file: it is given the file's descriptor
+// (open for writing) and its name; it sets `writeErr` (an errno) when a write failed,
+// and returns false to give up.
+using Fill = std::function<bool(int fd, const std::string& temp, int& writeErr)>;
+
+// The one routine. `fill` makes the content; when it gives up it may say why in
+// `produceError` (else the failed write says it).
+bool writeWhole(const std::string& path, const Fill& fill, QString* produceError, QString* error) {
   Target target;
   if (!resolve(path, target, error)) return false;
   const std::string folder = folderOf(target.path);
@@ -144,6 +226,7 @@ bool writeWhole(const std::string& path, const std::function<bool(const PieceWri
   auto abandon = [&](const QString& text) {
     if (fd >= 0) ::close(fd);
     ::unlink(temp.c_str());
+    markLive(temp, false);
     fail(error, text);
     return false;
   };
@@ -151,15 +234,9 @@ bool writeWhole(const std::string& path, const std::function<bool(const PieceWri
   if (target.exists && ::fchmod(fd, target.mode) != 0) return abandon(reason("cannot write", temp, errno));
 
   int writeErr = 0;
-  const PieceWriter write = [&](std::string_view piece) {
-    if (writeErr != 0) return false;
-    if (writeAll(fd, piece)) return true;
-    writeErr = errno;
-    return false;
-  };
   bool produced = false;
   try {
-    produced = produce(write);
+    produced = fill(fd, temp, writeErr);
   } catch (...) {
     abandon(QString());
     throw;
@@ -176,6 +253,7 @@ bool writeWhole(const std::string& path, const std::function<bool(const PieceWri
   fd = -1;
   if (closed != 0) return abandon(reason("cannot write", target.path, errno));
   if (::rename(temp.c_str(), target.path.c_str()) != 0) return abandon(reason("cannot replace", target.path, errno));
+  markLive(temp, false);
 
   int err = 0;
   if (!syncFolder(folder, err)) {
@@ -185,20 +263,41 @@ bool writeWhole(const std::string& path, const std::function<bool(const PieceWri
   return true;
 }
 
+// The content handed over in pieces, each written at once.
+Fill pieces(const std::function<bool(const PieceWriter&)>& produce) {
+  return [&produce](int fd, const std::string&, int& writeErr) {
+    const PieceWriter write = [&](std::string_view piece) {
+      if (writeErr != 0) return false;
+      if (writeAll(fd, piece)) return true;
+      writeErr = errno;
+      return false;
+    };
+    return produce(write);
+  };
+}
+
 }  // namespace
 
+void removeLeftoverTemporaries(const QString& folder) { removeLeftovers(toLocalPath(folder)); }
+
 bool writeWholeFile(const QString& path, QByteArrayView bytes, QString* error) {
-  return writeWhole(
-      toLocalPath(path),
-      [bytes](const PieceWriter& write) {
-        return write(std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
-      },
-      nullptr, error);
+  const std::function<bool(const PieceWriter&)> produce = [bytes](const PieceWriter& write) {
+    return write(std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
+  };
+  return writeWhole(toLocalPath(path), pieces(produce), nullptr, error);
 }
 
 bool writeWholeFile(const QString& path, const std::function<bool(const PieceWriter& write)>& produce,
                     QString* error) {
-  return writeWhole(toLocalPath(path), produce, nullptr, error);
+  return writeWhole(toLocalPath(path), pieces(produce), nullptr, error);
+}
+
+bool writeWholeFileNamed(const QString& path, const std::function<bool(const QString& temporary)>& produce,
+                         QString* error) {
+  return writeWhole(
+      toLocalPath(path),
+      [&produce](int, const std::string& temp, int&) { return produce(QFile::decodeName(temp.c_str())); }, nullptr,
+      error);
 }
 
 bool copyWholeFile(const QString& source, const QString& destination, QString* error) {
@@ -220,22 +319,20 @@ bool copyWholeFile(const QString& source, const QString& destination, QString* e
     return false;
   }
   QString readError;
-  const bool ok = writeWhole(
-      toLocalPath(destination),
-      [&](const PieceWriter& write) {
-        std::vector<char> buffer(std::size_t{1} << 20);
-        for (;;) {
-          const ssize_t n = ::read(in, buffer.data(), buffer.size());
-          if (n < 0) {
-            if (errno == EINTR) continue;
-            readError = reason("cannot read", from, errno);
-            return false;
-          }
-          if (n == 0) return true;
-          if (!write(std::string_view(buffer.data(), static_cast<std::size_t>(n)))) return false;
-        }
-      },
-      &readError, error);
+  const std::function<bool(const PieceWriter&)> produce = [&](const PieceWriter& write) {
+    std::vector<char> buffer(std::size_t{1} << 20);
+    for (;;) {
+      const ssize_t n = ::read(in, buffer.data(), buffer.size());
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        readError = reason("cannot read", from, errno);
+        return false;
+      }
+      if (n == 0) return true;
+      if (!write(std::string_view(buffer.data(), static_cast<std::size_t>(n)))) return false;
+    }
+  };
+  const bool ok = writeWhole(toLocalPath(destination), pieces(produce), &readError, error);
   ::close(in);
   return ok;
 }

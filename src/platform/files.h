@@ -39,6 +39,20 @@ using PieceWriter = std::function<bool(std::string_view piece)>;
 bool writeWholeFile(const QString& path, const std::function<bool(const PieceWriter& write)>& produce,
                     QString* error = nullptr);
 
+// Writes the content that `produce` writes by name into the temporary file it is given
+// (the new file, beside the one at `path`), for a writer that takes only a file name (a
+// printer printing into a file). `produce` checks what it wrote and returns false when
+// it is not whole; the file is then dropped and the old one stays.
+bool writeWholeFileNamed(const QString& path, const std::function<bool(const QString& temporary)>& produce,
+                         QString* error = nullptr);
+
+// A process killed while it wrote a file leaves its temporary file behind (a hidden
+// ".~velmora-<pid>-<n>.tmp" beside the file). Removes those in `folder` whose process
+// no longer runs; every other file, and the temporaries being written now, stay. Each
+// write above does it in its own folder first; the program does it in its own folder
+// at start-up.
+void removeLeftoverTemporaries(const QString& folder);
+
 // Copies the regular file `source` as the whole content of `destination`; the source
 // is only read.
 bool copyWholeFile(const QString& source, const QString& destination, QString* error = nullptr);

@@ -101,7 +101,14 @@ void Form::centre() {
   move(placed.topLeft());
 }
 
+std::optional<MotifHints> Form::titleBarHints() const {
+  if (kind_ == WindowKind::Maximized) return std::nullopt;
+  return kBareTitleBar;
+}
+
 void Form::showEvent(QShowEvent* event) {
+  // Before the window is mapped, so that the window manager frames it so from the start.
+  if (const auto hints = titleBarHints()) setMotifHints(this, *hints);
   if (kind_ != WindowKind::Maximized && !centred_) {
     centre();
     centred_ = true;

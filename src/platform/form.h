@@ -3,6 +3,9 @@
 // its caption, the invisible memory label, the status hint and the close rules.
 #include <QDialog>
 #include <QString>
+#include <optional>
+
+#include "platform/title_bar.h"
 
 class QLabel;
 class QCloseEvent;
@@ -25,6 +28,10 @@ class Form : public QDialog {
        int width, int height);
 
   WindowKind kind() const { return kind_; }
+  // What the window tells the window manager of its title bar each time it is shown: a
+  // fixed window its title alone (kBareTitleBar); nothing for a maximised one, which
+  // keeps Qt's hints and its usual buttons.
+  std::optional<MotifHints> titleBarHints() const;
 
   // The invisible memory label carrying a key word; created on first use.
   QLabel* lblMemory();

@@ -1,13 +1,10 @@
 #include "platform/sound.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QMediaPlayer>
-#include <QPointer>
-#include <QUrl>
+#include <QLibrary>
+
+#include "platform/sound_player.h"
 
 namespace platform {
 
@@ -23,16 +20,26 @@ std::function<void()>& replacedStop() {
   return stopped;
 }
 
-// One player for the run, owned by the application object.
-QPointer<QMediaPlayer>& player() {
-  static QPointer<QMediaPlayer> p;
-  return p;
-}
+// The player module's entry points, loaded at the first sound; null when the module
+// cannot be loaded (the program then plays nothing, as without a sound device).
+struct Player {
+  sound_module::PlayFunction play = nullptr;
+  sound_module::StopFunction stop = nullptr;
+};
 
-bool haveAudioDevice() {
-  // Only the GStreamer backend: the ffmpeg one crashes when there is no sound device.
-  if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
-  return !QMediaDevices::audioOutputs().isEmpty();
+// `load`: load it now if that has not been tried yet.
+const Player& player(bool load) {
+  static Player loaded;
+  static bool tried = false;
+  if (load && !tried && QCoreApplication::instance()) {
+    tried = true;
+    QLibrary module(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                    QLatin1String(sound_module::kFileName));
+    const auto play = reinterpret_cast<sound_module::PlayFunction>(module.resolve(sound_module::kPlay));
+    const auto stop = reinterpret_cast<sound_module::StopFunction>(module.resolve(sound_module::kStop));
+    if (play && stop) loaded = {play, stop};
+  }
+  return loaded;
 }
 
 }  // namespace
@@ -44,17 +51,7 @@ void playSound(const QString& path) {
     replacedOutput()(path);
     return;
   }
-  if (!QCoreApplication::instance() || !haveAudioDevice()) return;
-  if (!player()) {
-    auto* p = new QMediaPlayer(QCoreApplication::instance());
-    p->setAudioOutput(new QAudioOutput(p));
-    player() = p;
-  }
-  QMediaPlayer* p = player();
-  p->stop();
-  p->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
-  p->setPosition(0);
-  p->play();
+  if (const Player& p = player(true); p.play) p.play(info.absoluteFilePath().toUtf8().constData());
 }
 
 void stopSound() {
@@ -62,7 +59,8 @@ void stopSound() {
     if (replacedStop()) replacedStop()();
     return;
   }
-  if (player()) player()->stop();
+  // Before the first sound the module is not loaded, and nothing plays.
+  if (const Player& p = player(false); p.stop) p.stop();
 }
 
 void setSoundOutput(std::function<void(const QString&)> output, std::function<void()> stopped) {

@@ -12,6 +12,7 @@
 #include "platform/windows.h"
 #include "core/attachments.h"
 #include "platform/dialogs.h"
+#include "platform/edits.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/qtext.h"
@@ -83,8 +84,10 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner)
     lblDesc->setObjectName(QStringLiteral("lblDescrizione") + n);
     lblDesc->setGeometry(20, y + 60, 380, 20);
 
-    txtDesc[r] = new QLineEdit(this);
-    txtDesc[r]->setObjectName(QStringLiteral("txtDesc") + n);
+    // The description is stored in the card's record: what it cannot hold never enters.
+    auto* desc = new platform::FilteredEdit(this, QStringLiteral("txtDesc") + n);
+    desc->setInputFilter(platform::storableText);
+    txtDesc[r] = desc;
     txtDesc[r]->setGeometry(20, y + 82, 592, 28);
 
     connect(txtFile[r], &QLineEdit::textChanged, this,

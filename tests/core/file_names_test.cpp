@@ -1,7 +1,9 @@
-// File names from typed text: the year of a yearly file and the safe part of a name.
+// File names from typed text: the year of a yearly file and the distinct part of a name.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
+#include <set>
 #include <string>
 
 #include "core/file_names.h"
@@ -28,34 +30,39 @@ TEST(FileNames, IsYearTextIsExactlyFourAsciiDigits) {
   }
 }
 
-TEST(FileNames, SafePartKeepsEveryNameInsideItsFolder) {
+TEST(FileNames, DistinctPartEscapesWhatANameCannotHoldAndNothingElse) {
   struct Case {
     const char* name;
     core::Text text;
     const char* want;
   } cases[] = {
-      {"plain text as typed", u"Prenotazioni Fiat Punto", "Prenotazioni Fiat Punto"},
-      {"accents kept", u"Città dell'Aquila", "Città dell'Aquila"},
-      {"every refused character", u"a\\b/c:d*e?f\"g<h>i|j", "a_b_c_d_e_f_g_h_i_j"},
-      {"a path upwards", u"../../etc/passwd", ".._.._etc_passwd"},
-      {"a Windows path", u"C:\\Windows\\win.ini", "C__Windows_win.ini"},
-      {"control characters", core::Text(u"a\0b\tc\rd\x1F" u"e\x7F" u"f\x9F" u"g", 13), "a_b_c_d_e_f_g"},
-      {"empty", u"", "_"},
-      {"the folder itself", u".", "_"},
-      {"the folder above", u"..", "__"},
-      {"dots alone", u"...", "___"},
-      {"dots with a name", u"..a", "..a"},
-      {"blanks kept", u"  ", "  "},
-      {"a refused character only", u"/", "_"},
+      {"a slash", u"AB/12", "AB%2F12"},
+      {"a backslash", u"AB\\12", "AB%5C12"},
+      {"the percent sign itself", u"AB%12", "AB%2512"},
+      {"a colon", u"A:B", "A%3AB"},
+      {"an underscore kept", u"AB_12", "AB_12"},
+      {"letters and digits kept", u"AB123CD", "AB123CD"},
+      {"blanks and accents kept", u"ZA 987 è", "ZA 987 è"},
+      {"dots kept", u"..", ".."},
+      {"every refused character", u"*?\"<>|", "%2A%3F%22%3C%3E%7C"},
+      {"control characters", core::Text(u"\x01\0\x1F\x7F", 4), "%01%00%1F%7F"},
+      {"a C1 control the code page keeps", u"\u0081", "%81"},
+      {"a C1 control the code page lacks", u"\u0085", "%85"},
+      {"an ellipsis is no control", u"\u2026", "\u2026"},
   };
-  const std::filesystem::path folder = "/velmora/folder";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const core::Text part = core::safeFileNamePart(c.text);
-    EXPECT_EQ(u8(part), c.want);
-    // Whatever was typed, the name stays one entry of the folder.
-    const std::filesystem::path joined = (folder / core::toUtf8(part)).lexically_normal();
-    EXPECT_EQ(joined.parent_path(), folder);
-    EXPECT_NE(joined.filename(), "");
+    EXPECT_EQ(u8(core::distinctFileNamePart(c.text)), c.want);
   }
+  // Texts that met under the old "_" rule stay apart, and each stays one entry of its
+  // folder inside a longer name.
+  const core::Text plates[] = {u"AB/12", u"AB\\12", u"AB_12", u"AB%2F12", u"AB:12", u"AB\u0001" u"12"};
+  std::set<std::string> names;
+  const std::filesystem::path folder = "/velmora/folder";
+  for (const core::Text& p : plates) {
+    const std::string name = "x " + u8(core::distinctFileNamePart(p)) + " y";
+    EXPECT_EQ((folder / name).lexically_normal().parent_path(), folder);
+    names.insert(name);
+  }
+  EXPECT_EQ(names.size(), std::size(plates));
 }

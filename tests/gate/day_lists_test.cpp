@@ -16,6 +16,7 @@
 #include "gate/frm_usciti_oggi.h"
 #include "gate/visit_days.h"
 #include "gate/visit_record.h"
+#include "platform/printing.h"
 #include "support/archive_files.h"
 #include "support/card_print_checks.h"
 #include "support/helpers.h"
@@ -207,7 +208,7 @@ TEST_F(DayLists, AnUnopenableArchiveLeavesTheListsEmptyAndAPrintFailureIsAnError
   click(w->btnStampa);
   ASSERT_EQ(host.boxes.size(), 1u);
   EXPECT_EQ(host.last().kind, platform::MsgKind::Error);
-  EXPECT_TRUE(host.last().text.contains(QStringLiteral("manca/lista.pdf")));
+  EXPECT_EQ(host.last().text, platform::printFileError(host.printPdfPath));
   EXPECT_TRUE(w->isVisible());
 }
 

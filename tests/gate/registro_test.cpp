@@ -2,6 +2,9 @@
 // the today and now pictures, the plate, the Enter chain, the eight save steps, the
 // navigation table, the archive access error, the dialogs, hints and help.
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -318,6 +321,23 @@ TEST_F(RegistroTest, SaveAppendsThenOverwritesTheSameRecordByteForByte) {
   click(w->cmdSalva);
   EXPECT_EQ(w->lblPosizione->text(), "4");
   EXPECT_EQ(dir.read(kArchive).size(), 4 * kSize);
+}
+
+// The archive is Windows-1252: what it cannot hold never enters the note, typed or
+// pasted, so the save stores what the card shows.
+TEST_F(RegistroTest, ANoteTakesNothingTheArchiveCannotHold) {
+  showActive();
+  fillRequired();
+  w->txtNote->setFocus();
+  QTest::keyClicks(w->txtNote, QStringLiteral("Consegna "));
+  QKeyEvent emoji(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(U"\U0001F697"));
+  QApplication::sendEvent(w->txtNote, &emoji);
+  QGuiApplication::clipboard()->setText(QString::fromUcs4(U"\u20AC 5 \U0001F600\u200B ok"));
+  QTest::keyClick(w->txtNote, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(w->txtNote->text(), QStringLiteral("Consegna \u20AC 5  ok"));
+  click(w->cmdSalva);
+  EXPECT_EQ(host.last().kind, MsgKind::Information);
+  EXPECT_EQ(storedText(0, kNote), "Consegna \x80 5  ok");
 }
 
 // The card builds its date with "/" and reads dates with "/" whatever the system's

@@ -9,6 +9,7 @@
 #include "core/clock.h"
 #include "gate/frm_registro.h"
 #include "gate/frm_stampa_visita.h"
+#include "platform/printing.h"
 #include "platform/report/report.h"
 #include "support/card_print_checks.h"
 #include "support/helpers.h"
@@ -206,7 +207,7 @@ TEST_F(GateCardPrint, AFailureShowsItsOwnMessageInAnErrorBoxAndTheDialogStaysOpe
   } cases[] = {
       {"printer not writable",
        [&] { host.printPdfPath = pdfDir.filePath(QStringLiteral("manca/visita.pdf")); },
-       "Cannot create the file \"" + pdfDir.filePath(QStringLiteral("manca/visita.pdf")) + "\"."},
+       platform::printFileError(QStringLiteral("visita.pdf"))},
       {"an edit missing", [&] { card->txtNote->setObjectName(QStringLiteral("txtAltro")); },
        QStringLiteral("Control \"txtNote\" not found on the card.")},
   };

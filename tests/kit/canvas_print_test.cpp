@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFontInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -12,11 +13,13 @@
 
 #include "core/clock.h"
 #include "kit/canvas_print.h"
+#include "platform/printing.h"
 #include "platform/report/report.h"
 #include "support/card_print_checks.h"
 #include "support/helpers.h"
 #include "support/printed_documents.h"
 #include "support/scripted_host.h"
+#include "support/small_disk.h"
 
 using platform::MsgKind;
 
@@ -127,7 +130,46 @@ TEST_F(CanvasPrint, APrinterThatFailsShowsItsOwnMessageAndNoLaterCopyIsTried) {
   EXPECT_EQ(drawn, 0);
   ASSERT_EQ(host.boxes.size(), 2u);
   EXPECT_EQ(host.boxes[1].kind, MsgKind::Error);
-  EXPECT_EQ(host.boxes[1].text, QStringLiteral("Cannot create the file \"%1\".").arg(host.printPdfPath));
+  // The program's own words, naming the file.
+  EXPECT_EQ(host.boxes[1].text,
+            QStringLiteral("Attenzione: il sistema non permette di accedere al file \"stampa.pdf\".\n\r\n\r"
+                           "Accertarsi di possedere i privilegi di scrittura nella cartella scelta e che il disco "
+                           "non sia pieno."));
+}
+
+// The charts and the cards printed into a PDF on a full disk: nothing printed, the
+// earlier file (if any) byte for byte, no temporary file left, and the failure said.
+TEST_F(CanvasPrint, IntoAFileOnAFullDiskNothingIsLostAndTheFailureIsSaid) {
+  SmallDisk disk;
+  if (!disk.mounted()) GTEST_SKIP() << disk.skipReason().toStdString();
+  const QByteArray earlier(5000, 'e');
+  for (bool withEarlier : {true, false}) {
+    SCOPED_TRACE(withEarlier ? "an earlier file" : "no earlier file");
+    host.clear();
+    QFile::remove(disk.file("grafico.pdf"));
+    if (withEarlier) disk.write("grafico.pdf", earlier);
+    disk.fill(4096);
+    host.inputs = {QStringLiteral("2")};
+    host.printPdfPath = disk.file("grafico.pdf");
+    const int printed = kit::printCopies(nullptr, {}, [](QPainter& painter) {
+      QImage noise(500, 500, QImage::Format_RGB32);
+      for (int y = 0; y < 500; ++y)
+        for (int x = 0; x < 500; ++x) noise.setPixel(x, y, qRgb((x * 7 + y) % 256, (x * y) % 256, (y * 3) % 256));
+      painter.drawImage(QRect(0, 0, 4000, 4000), noise);
+    });
+    EXPECT_EQ(printed, 0);
+    ASSERT_EQ(host.boxes.size(), 2u);
+    EXPECT_EQ(host.boxes[1].kind, MsgKind::Error);
+    EXPECT_EQ(host.boxes[1].text, platform::printFileError(host.printPdfPath));
+    QStringList left = {QString::fromLatin1(SmallDisk::kFiller)};
+    if (withEarlier) {
+      EXPECT_EQ(disk.read("grafico.pdf"), earlier);
+      left << "grafico.pdf";
+    }
+    left.sort();
+    EXPECT_EQ(disk.entries(), left);
+    disk.unfill();
+  }
 }
 
 TEST_F(CanvasPrint, SettingsGiveTheQuestionTheOrientationAndTheResolution) {

@@ -264,12 +264,33 @@ TEST_F(CardFieldsTest, EveryKeyThatInsertsTextKeepsThePastingRule) {
       EXPECT_EQ(e.edit->text(), e.start);
     }
   }
-  // Room left: the code edit takes a format character typed as it takes one pasted.
-  codice->setText(QStringLiteral("AB"));
-  codice->setFocus();
-  QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x200B)));
-  QApplication::sendEvent(codice, &press);
-  EXPECT_EQ(codice->text(), QStringLiteral("AB") + QChar(0x200B));
+  // Room left: what the archive can hold enters typed as pasted; what it cannot (a
+  // format character, an emoji, a Greek letter) enters neither way, so that nothing is
+  // changed into "?" at the save.
+  const struct {
+    QString text;
+    QString entered;
+    bool typed;  // one key's text; else pasted only
+  } room[] = {
+      {QStringLiteral("\u20AC"), QStringLiteral("AB\u20AC"), true},  // the euro sign: byte 80
+      {QStringLiteral("\u00E8"), QStringLiteral("AB\u00E8"), true},  // è: byte E8
+      {QString(QChar(0x200B)), QStringLiteral("AB"), true},
+      {QString::fromUcs4(U"\U0001F600"), QStringLiteral("AB"), true},
+      {QStringLiteral("\u03A9"), QStringLiteral("AB"), true},
+      {QString::fromUcs4(U"x\U0001F697y\u200Dz"), QStringLiteral("ABXYZ"), false},  // the rest of a paste kept
+  };
+  for (const auto& r : room) {
+    SCOPED_TRACE(r.text.toStdString());
+    codice->setText(QStringLiteral("AB"));
+    pasteByKey(codice, r.text);
+    EXPECT_EQ(codice->text(), r.entered);
+    if (!r.typed) continue;
+    codice->setText(QStringLiteral("AB"));
+    codice->setFocus();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, r.text);
+    QApplication::sendEvent(codice, &press);
+    EXPECT_EQ(codice->text(), r.entered);
+  }
 }
 
 TEST_F(CardFieldsTest, DateEditOpensTheCalendarWithItsKeyWord) {
@@ -370,8 +391,10 @@ TEST(CardFieldsTable, AdmittedTextIsTheOneCharacterRule) {
        QStringLiteral("a") + QChar(0) + QStringLiteral("\t\r\n") + QChar(0x1B) + QChar(0x7F) + QChar(0x80) +
            QChar(0x9F) + QStringLiteral("b"),
        QStringLiteral("ab")},
-      {"everything printable passes", any, QStringLiteral(" àé-€/&<>\u00A0\U0001F600"),
-       QStringLiteral(" àé-€/&<>\u00A0\U0001F600")},
+      {"everything the archive holds passes", any, QStringLiteral(" àé-€/&<>\u00A0\u00AD\u0178"),
+       QStringLiteral(" àé-€/&<>\u00A0\u00AD\u0178")},
+      {"nothing the archive cannot hold", any, QStringLiteral("a\U0001F600b\u200Bc\u03A9d\uFEFF"),
+       QStringLiteral("abcd")},
       {"refused characters", plate, QStringLiteral("a/b&c"), QStringLiteral("abc")},
       {"digits only", digits, QStringLiteral("1 2,3.4-5a٣"), QStringLiteral("12345")},
       {"digits and commas", amount, QStringLiteral("-1.234,5,6"), QStringLiteral("1234,5,6")},

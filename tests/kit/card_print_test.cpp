@@ -9,6 +9,7 @@
 
 #include "core/clock.h"
 #include "kit/card_print.h"
+#include "platform/printing.h"
 #include "platform/report/report.h"
 #include "support/card_print_checks.h"
 #include "support/helpers.h"
@@ -185,7 +186,7 @@ TEST_F(CardPrintKit, AFailureWarnsAndClosesOrWithNoWarningShowsItsOwnMessageAndS
   EXPECT_TRUE(onCard.isVisible());
   ASSERT_EQ(host.boxes.size(), 1u);
   EXPECT_EQ(host.last().kind, platform::MsgKind::Error);
-  EXPECT_TRUE(host.last().text.contains("manca/scheda.pdf")) << host.last().text.toStdString();
+  EXPECT_EQ(host.last().text, platform::printFileError(host.printPdfPath));
 }
 
 TEST_F(CardPrintKit, ACutLineBetweenTheCopiesAndTheObjectsAfterAnEmptyDataPage) {

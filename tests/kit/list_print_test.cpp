@@ -7,6 +7,7 @@
 #include "core/clock.h"
 #include "kit/list_print.h"
 #include "kit/result_list.h"
+#include "platform/printing.h"
 #include "platform/qtext.h"
 #include "support/helpers.h"
 #include "support/scripted_host.h"
@@ -199,7 +200,7 @@ TEST_F(ListPrintFlow, CancelSaysNothingAndPrinterFailureShowsItsOwnMessage) {
   EXPECT_FALSE(kit::printList(&window, QStringLiteral("Riepilogo"), someLines(3)));
   ASSERT_EQ(host.boxes.size(), 1u);
   EXPECT_EQ(host.last().kind, platform::MsgKind::Error);
-  EXPECT_TRUE(host.last().text.contains(QStringLiteral("manca/lista.pdf"))) << host.last().text.toStdString();
+  EXPECT_EQ(host.last().text, platform::printFileError(host.printPdfPath));
 }
 
 TEST_F(ListPrintFlow, HundredLinePdfFromAResultList) {

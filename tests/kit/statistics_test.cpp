@@ -14,6 +14,7 @@
 #include "core/clock.h"
 #include "kit/statistics.h"
 #include "platform/edits.h"
+#include "platform/printing.h"
 #include "platform/widgets.h"
 #include "support/archive_files.h"
 #include "support/helpers.h"
@@ -443,7 +444,7 @@ TEST_F(Statistics, APrintFailureIsAnErrorBoxAndTheWindowGoesOn) {
     click(w.btnStampa);
     ASSERT_EQ(host.boxes.size(), 2u);
     EXPECT_EQ(host.boxes[1].kind, MsgKind::Error);
-    EXPECT_EQ(host.boxes[1].text, QStringLiteral("Cannot create the file \"%1\".").arg(host.printPdfPath));
+    EXPECT_EQ(host.boxes[1].text, platform::printFileError(host.printPdfPath));
     EXPECT_EQ(documents.begun, 1);
   }
   // The window goes on.

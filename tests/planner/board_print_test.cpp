@@ -12,6 +12,7 @@
 #include "app/app.h"
 #include "core/clock.h"
 #include "platform/clock.h"
+#include "platform/printing.h"
 #include "platform/widgets.h"
 #include "planner/board_print.h"
 #include "planner/board_report.h"
@@ -256,7 +257,7 @@ TEST_F(BoardPrint, AFailureShowsItsOwnMessageAndTheWindowStaysOpen) {
   EXPECT_TRUE(openAfter);
   ASSERT_EQ(host.boxes.size(), 1u);
   EXPECT_EQ(host.last().kind, platform::MsgKind::Error);
-  EXPECT_EQ(host.last().text, "Cannot create the file \"" + host.printPdfPath + "\".");
+  EXPECT_EQ(host.last().text, platform::printFileError(host.printPdfPath));
   // The board goes on as it was.
   EXPECT_TRUE(w->isVisible());
 }

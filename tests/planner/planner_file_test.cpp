@@ -75,7 +75,7 @@ TEST(BookingPlanRecordLayout, FieldsAtTheirOffsets) {
   }
 }
 
-TEST(PlannerFileName, PlateAndYearMadeSafeForOneFolder) {
+TEST(PlannerFileName, PlateAndYearKeptApartInOneFolder) {
   struct Case {
     const char16_t* plate;
     const char16_t* year;
@@ -85,11 +85,14 @@ TEST(PlannerFileName, PlateAndYearMadeSafeForOneFolder) {
       {u"AB123CD", u"2024", "Prenotazioni veicolo targa AB123CD anno 2024.pln"},
       {u"  AB123CD ", u" 2024 ", "Prenotazioni veicolo targa AB123CD anno 2024.pln"},
       {u"ZA 987 KK", u"2025", "Prenotazioni veicolo targa ZA 987 KK anno 2025.pln"},
-      {u"X\\..\\..\\Y", u"2024", "Prenotazioni veicolo targa X_.._.._Y anno 2024.pln"},
-      {u"AB\\12", u"2024", "Prenotazioni veicolo targa AB_12 anno 2024.pln"},
-      {u"../../etc", u"2024", "Prenotazioni veicolo targa .._.._etc anno 2024.pln"},
-      {u"A:B*C?D\"E<F>G|H", u"2024", "Prenotazioni veicolo targa A_B_C_D_E_F_G_H anno 2024.pln"},
-      {u"AB\u0001CD", u"2024", "Prenotazioni veicolo targa AB_CD anno 2024.pln"},
+      {u"X\\..\\..\\Y", u"2024", "Prenotazioni veicolo targa X%5C..%5C..%5CY anno 2024.pln"},
+      {u"AB\\12", u"2024", "Prenotazioni veicolo targa AB%5C12 anno 2024.pln"},
+      {u"AB/12", u"2024", "Prenotazioni veicolo targa AB%2F12 anno 2024.pln"},
+      {u"AB_12", u"2024", "Prenotazioni veicolo targa AB_12 anno 2024.pln"},
+      {u"AB%12", u"2024", "Prenotazioni veicolo targa AB%2512 anno 2024.pln"},
+      {u"../../etc", u"2024", "Prenotazioni veicolo targa ..%2F..%2Fetc anno 2024.pln"},
+      {u"A:B*C?D\"E<F>G|H", u"2024", "Prenotazioni veicolo targa A%3AB%2AC%3FD%22E%3CF%3EG%7CH anno 2024.pln"},
+      {u"AB\u0001CD", u"2024", "Prenotazioni veicolo targa AB%01CD anno 2024.pln"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -152,21 +155,48 @@ TEST_F(PlannerFile, LoadReadsTrimmedTextsAndBlanksAsFree) {
   EXPECT_FALSE(planner::isBooked(plan.dayText(59)));
 }
 
-TEST_F(PlannerFile, AFileShorterThanARecordLoadsFreeAndTheSaveWritesOverItsBeginning) {
+TEST_F(PlannerFile, AFileCutShortLoadsTheDaysItHoldsWholeAndTheSaveWritesTheWholeRecord) {
+  // Days 0..9 booked, then day 10 ("cut") and day 365 whose bytes the cut file lacks.
+  QByteArray whole = handBuiltRecord(18850, {{0, "Furgone"}, {184 + 51 * 10, "cut"}, {18799, "Neri"}});
+  for (int d = 0; d < 10; ++d) {
+    const QByteArray text = "Cliente " + QByteArray::number(d);
+    whole[184 + 51 * d] = char(text.size());
+    whole.replace(184 + 51 * d + 1, text.size(), text);
+  }
   const struct {
     const char* name;
     int size;
-  } cases[] = {{"empty", 0}, {"one byte", 1}, {"one byte short", 18849}};
+    bool loads;
+    int days;  // the first `days` days read back booked
+  } cases[] = {
+      {"empty", 0, false, 0},
+      {"one byte", 1, true, 0},
+      {"cut inside the header", 100, true, 0},
+      {"cut inside the 11th day", 184 + 51 * 10 + 3, true, 10},
+      {"the 11th day's length byte alone", 184 + 51 * 10 + 1, true, 10},
+      {"one byte short", 18849, true, 11},
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    write(QByteArray(c.size, '\x07'));
+    write(whole.left(c.size));
     BookingPlan plan;
-    EXPECT_FALSE(load(plan));
-    plan.setDayText(0, u"Rossi");
+    plan.setDayText(20, u"left from another board");
+    EXPECT_EQ(load(plan), c.loads);
+    for (int d = 0; d < 10; ++d)
+      EXPECT_EQ(ascii(plan.dayText(std::size_t(d))), d < c.days ? "Cliente " + std::to_string(d) : "") << d;
+    EXPECT_EQ(ascii(plan.dayText(10)), c.days > 10 ? "cut" : "");
+    EXPECT_EQ(ascii(plan.dayText(365)), "");
+    // A loaded file frees what it does not hold; an empty one leaves the buffer alone.
+    EXPECT_EQ(ascii(plan.dayText(20)), c.loads ? "" : "left from another board");
+
+    plan.setDayText(364, u"Rossi");
     EXPECT_EQ(save(plan), 1u);
     const QByteArray stored = bytes();
     ASSERT_EQ(stored.size(), 18850);
-    EXPECT_EQ(storedField(stored, 184), "Rossi");
+    for (int d = 0; d < c.days && d < 10; ++d)
+      EXPECT_EQ(storedField(stored, 184 + 51 * d), "Cliente " + QByteArray::number(d));
+    EXPECT_EQ(storedField(stored, 18748), "Rossi");
+    EXPECT_EQ(storedField(stored, 18799), "");
   }
 }
 
@@ -193,7 +223,7 @@ TEST_F(PlannerFile, AMissingFileIsCreatedEmptyAndAnExistingOneNeverTruncated) {
   EXPECT_EQ(bytes().size(), 0);
   write(QByteArray(100, 'a'));
   BookingPlan plan;
-  EXPECT_FALSE(load(plan));
+  load(plan);
   EXPECT_EQ(bytes(), QByteArray(100, 'a'));
 }
 

@@ -148,30 +148,67 @@ TEST_F(Planning, NothingOfOneVehicleIsLeftOnTheNextVehiclesBoard) {
   EXPECT_EQ(storedField(dir.read(kFile), 184), "Rossi");
 }
 
-TEST_F(Planning, APlateThatCouldNameAnotherFolderStaysInTheExecutablesFolder) {
+TEST_F(Planning, EveryPlateHasAFileOfItsOwnInTheExecutablesFolder) {
   const struct {
     const char* plate;
     const char* file;
+    const char* booking;
   } cases[] = {
-      {"X\\..\\..\\Y", "Prenotazioni veicolo targa X_.._.._Y anno 2024.pln"},
-      {"AB/12", "Prenotazioni veicolo targa AB_12 anno 2024.pln"},
-      {"AB\\12", "Prenotazioni veicolo targa AB_12 anno 2024.pln"},
+      {"X\\..\\..\\Y", "Prenotazioni veicolo targa X%5C..%5C..%5CY anno 2024.pln", "Bianchi"},
+      {"AB/12", "Prenotazioni veicolo targa AB%2F12 anno 2024.pln", "Rossi"},
+      {"AB\\12", "Prenotazioni veicolo targa AB%5C12 anno 2024.pln", "Verdi"},
+      {"AB_12", "Prenotazioni veicolo targa AB_12 anno 2024.pln", "Neri"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.plate);
     open(QString::fromLatin1(c.plate), QStringLiteral("2024"));
-    w->setDay(dayOf(u"lug_14"), QStringLiteral("Bianchi"));
+    // A plate's board never shows another plate's bookings.
+    EXPECT_EQ(bookedDays(), 0);
+    w->setDay(dayOf(u"lug_14"), QString::fromLatin1(c.booking));
     w->closeForm();
-    EXPECT_EQ(storedField(dir.read(QString::fromLatin1(c.file)), 184 + 51 * 195), "Bianchi");
-    // The bookings survive: the same plate opens the same file.
+    EXPECT_EQ(storedField(dir.read(QString::fromLatin1(c.file)), 184 + 51 * 195), c.booking);
+  }
+  // The bookings survive: the same plate opens the same file.
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.plate);
     open(QString::fromLatin1(c.plate), QStringLiteral("2024"));
-    expectDay("Lug_14", "Bianchi");
+    expectDay("Lug_14", QString::fromLatin1(c.booking));
     w->closeForm();
   }
   EXPECT_TRUE(host.boxes.empty());
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
-            QStringList({"Prenotazioni veicolo targa AB_12 anno 2024.pln",
-                         "Prenotazioni veicolo targa X_.._.._Y anno 2024.pln"}));
+  QStringList files;
+  for (const auto& c : cases) files << QString::fromLatin1(c.file);
+  files.sort();
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name), files);
+}
+
+TEST_F(Planning, AFileCutInsideADayShowsTheDaysBeforeItAndTheCloseKeepsThem) {
+  QByteArray whole(18850, '\0');
+  for (int d = 0; d <= 10; ++d) {
+    const QByteArray text = "Cliente " + QByteArray::number(d);
+    whole[184 + 51 * d] = char(text.size());
+    whole.replace(184 + 51 * d + 1, text.size(), text);
+  }
+  dir.write(kFile, whole.left(184 + 51 * 10 + 5));  // inside the 11th day
+  openDefault();
+  EXPECT_EQ(bookedDays(), 10);
+  expectDay("Gen_01", "Cliente 0");
+  expectDay("Gen_10", "Cliente 9");
+  expectDay("Gen_11", "");
+  w->closeForm();
+  EXPECT_TRUE(host.boxes.empty());
+  const QByteArray stored = dir.read(kFile);
+  ASSERT_EQ(stored.size(), 18850);
+  for (int d = 0; d < 10; ++d) EXPECT_EQ(storedField(stored, 184 + 51 * d), "Cliente " + QByteArray::number(d));
+  EXPECT_EQ(storedField(stored, 184 + 51 * 10), "");
+
+  // Cut inside the header: every day free, and the close writes a whole record.
+  dir.write(kFile, whole.left(100));
+  openDefault();
+  EXPECT_EQ(bookedDays(), 0);
+  w->closeForm();
+  EXPECT_EQ(dir.read(kFile).size(), 18850);
+  EXPECT_EQ(storedField(dir.read(kFile), 153), "AB123CD");
 }
 
 TEST_F(Planning, AFailedLoadIsSaidAndTheCloseWritesNothing) {

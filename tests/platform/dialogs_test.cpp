@@ -1,10 +1,13 @@
 // The five message box kinds, the scripted host the window tests use, Qt's own host,
 // and the event-loop catch.
 #include <QAbstractButton>
-#include <QPushButton>
-#include <QLabel>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 #include <stdexcept>
@@ -184,8 +187,23 @@ TEST(QtHost, QtsOwnTextsAreItalian) {
   }
 }
 
+TEST(QtHost, ThePrintDialogSpeaksItalianToo) {
+  // Qt's translations leave the page-set button in English.
+  QStringList radios;
+  QTimer::singleShot(0, qApp, [&] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    for (auto* b : dialog->findChildren<QRadioButton*>()) radios << b->text().remove(QLatin1Char('&'));
+    dialog->reject();
+  });
+  QPrinter printer;
+  EXPECT_FALSE(platform::dialogHost().printDialog(printer, nullptr));
+  EXPECT_TRUE(radios.contains(QStringLiteral("Pagine"))) << radios.join(QStringLiteral(", ")).toStdString();
+  EXPECT_FALSE(radios.contains(QStringLiteral("Pages")));
+}
+
 TEST(QtHost, TheInputBoxIsWideEnoughForItsCaptionAndSpeaksItalian) {
-  for (const QString caption : {QStringLiteral("Numero copie da stampare"), QStringLiteral("C"),
+  for (const QString& caption : {QStringLiteral("Numero copie da stampare"), QStringLiteral("C"),
                                 QStringLiteral("Un titolo davvero molto lungo per una finestra di immissione")}) {
     SCOPED_TRACE(caption.toStdString());
     int width = 0, needed = 0, least = 0;

@@ -4,6 +4,8 @@
 #include "platform/files.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -108,6 +110,61 @@ TEST_F(WholeFile, FailuresLeaveTheOldFileWholeAndNoTemporaryFile) {
                std::runtime_error);
   EXPECT_EQ(dir.read("f.ini"), old);
   EXPECT_EQ(entries(), before);
+}
+
+// ---- Leftovers of a crash -----------------------------------------------------------
+
+// A pid that no process has now: a child that has already ended.
+pid_t endedPid() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST_F(WholeFile, TemporariesOfEndedProcessesGoOthersStay) {
+  const QString dead = QString::number(endedPid());
+  const QString self = QString::number(::getpid());
+  const QString alive = QString::number(::getppid());  // runs while this test does
+  const QStringList gone = {".~velmora-" + dead + "-0.tmp", ".~velmora-" + dead + "-17.tmp",
+                            // this pid's, written by no one now: an earlier run that had it
+                            ".~velmora-" + self + "-99999.tmp"};
+  const QStringList kept = {
+      ".~velmora-" + alive + "-0.tmp",  // its process runs
+      ".~velmora-" + dead + "-0.tmp.bak", "~velmora-" + dead + "-0.tmp", ".~velmora-" + dead + ".tmp",
+      ".~velmora-" + dead + "-x.tmp",   ".~velmora--1.tmp",            ".~velmora-0-0.tmp",
+      "data.pro",                       ".~velmora-" + dead + "-1.tmp"  // a folder of that name
+  };
+  for (const QString& name : gone + kept.mid(0, kept.size() - 1)) dir.write(name, "x");
+  ASSERT_TRUE(QDir(dir.path()).mkdir(kept.last()));
+  ASSERT_TRUE(QFile::link(dir.file("data.pro"), dir.file(".~velmora-" + dead + "-2.tmp")));
+  QStringList left = kept + QStringList{".~velmora-" + dead + "-2.tmp"};
+  left.sort();
+
+  platform::removeLeftoverTemporaries(dir.path());
+  EXPECT_EQ(entries(), left);
+
+  // A write into the folder clears them too, and leaves its own file alone.
+  for (const QString& name : gone) dir.write(name, "x");
+  ASSERT_TRUE(writeWholeFile(dir.file("export.xls"), QByteArray("new")));
+  left << "export.xls";
+  left.sort();
+  EXPECT_EQ(entries(), left);
+}
+
+TEST_F(WholeFile, TheTemporaryBeingWrittenIsNoLeftover) {
+  bool stillThere = false;
+  ASSERT_TRUE(writeWholeFile(dir.file("big.xls"), [&](const PieceWriter& write) {
+    if (!write("first half ")) return false;
+    // Another write into the same folder, while this one is under way.
+    EXPECT_TRUE(writeWholeFile(dir.file("other.ini"), QByteArray("x")));
+    platform::removeLeftoverTemporaries(dir.path());
+    for (const QString& e : entries()) stillThere |= e.startsWith(".~velmora-");
+    return write("second half");
+  }));
+  EXPECT_TRUE(stillThere);
+  EXPECT_EQ(dir.read("big.xls"), "first half second half");
+  EXPECT_EQ(entries(), QStringList({"big.xls", "other.ini"}));
 }
 
 // ---- A full disk ------------------------------------------------------------------

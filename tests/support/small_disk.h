@@ -15,10 +15,12 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -74,8 +76,9 @@ class SmallDisk {
         .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
   }
 
-  // Fills the disk: one filler file grows until the disk refuses another byte.
-  void fill() const {
+  // Fills the disk: one filler file grows until the disk refuses another byte; then
+  // `leave` bytes (whole pages) are given back, room for the start of a write only.
+  void fill(std::size_t leave = 0) const {
     const std::string filler = QFile::encodeName(file(QString::fromLatin1(kFiller))).toStdString();
     FILE* f = std::fopen(filler.c_str(), "ab");
     if (!f) {
@@ -89,7 +92,14 @@ class SmallDisk {
     while (std::fwrite(block.data(), 1, 1, f) == 1) {
     }
     std::fclose(f);
+    if (leave > 0) {
+      const qint64 size = QFileInfo(file(QString::fromLatin1(kFiller))).size();
+      if (!QFile::resize(file(QString::fromLatin1(kFiller)), std::max<qint64>(0, size - qint64(leave))))
+        ADD_FAILURE() << "cannot give room back";
+    }
   }
+  // Empties the disk of its filler file.
+  void unfill() const { QFile::remove(file(QString::fromLatin1(kFiller))); }
   // The name of the filler file, which entries() lists once the disk is full.
   static constexpr const char* kFiller = "filler.bin";
 

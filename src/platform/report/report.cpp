@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPainter>
+#include <QChildEvent>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QTimer>
 #include <QPrintPreviewWidget>
@@ -16,6 +18,7 @@
 
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/printing.h"
 
 namespace platform::report {
 
@@ -539,19 +542,12 @@ void drawPage(QPainter& painter, const PreparedPage& page) {
   }
 }
 
-void Report::render(QPrinter& printer, int copies) {
-  requirePrepared();
+void Report::drawPages(QPainter& painter, QPrinter& printer, int copies) const {
   const int count = static_cast<int>(preparedPages_.size());
   int from = 1, to = count;
   if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
     from = std::max(1, printer.fromPage());
     to = std::min(count, printer.toPage() > 0 ? printer.toPage() : count);
-  }
-  QPainter painter;
-  if (!painter.begin(&printer)) {
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-      throw ReportError(QStringLiteral("Cannot create the file \"%1\".").arg(printer.outputFileName()));
-    throw ReportError(QStringLiteral("Printer \"%1\" is not available.").arg(printer.printerName()));
   }
   const double scale = printer.logicalDpiY() / 96.0;
   for (int copy = 1; copy <= copies; ++copy) {
@@ -566,8 +562,21 @@ void Report::render(QPrinter& printer, int copies) {
       painter.restore();
     }
   }
-  if (!painter.end())
-    throw ReportError(QStringLiteral("Printing of \"%1\" failed.").arg(name_));
+}
+
+void Report::render(QPrinter& printer, int copies) {
+  requirePrepared();
+  // A printer that writes a file writes it whole; its failure is said in the program's
+  // words, naming the file.
+  QString failure;
+  const bool printed = printDocument(
+      printer,
+      [&](QPainter& painter) {
+        drawPages(painter, printer, copies);
+        return true;
+      },
+      &failure);
+  if (!printed) throw ReportError(failure);
 }
 
 bool Report::print(QWidget* parent) {
@@ -579,7 +588,7 @@ bool Report::print(QWidget* parent) {
   // A printer makes the copies itself; a file gets them as pages, one copy after the
   // other, or would hold one copy only.
   int copies = 1;
-  if (!printer.outputFileName().isEmpty()) {
+  if (!printFileOf(printer).isEmpty()) {
     copies = std::max(1, printer.copyCount());
     printer.setCopyCount(1);
   }
@@ -613,6 +622,23 @@ void fitPreview(QDialog& dialog, QWidget* parent) {
   });
 }
 
+// The preview makes its own print dialog at its first print: that one gets the
+// program's Italian texts too when it shows.
+class PreviewPrintDialogTexts : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ChildAdded) {
+      static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+    } else if (event->type() == QEvent::Show) {
+      if (auto* dialog = qobject_cast<QPrintDialog*>(watched)) italianPrintDialog(*dialog);
+    }
+    return false;
+  }
+};
+
 }  // namespace
 
 void Report::preview(QWidget* parent) {
@@ -620,6 +646,8 @@ void Report::preview(QWidget* parent) {
   QPrinter printer(QPrinter::HighResolution);
   setUpPrinter(printer);
   QPrintPreviewDialog dialog(&printer, parent);
+  PreviewPrintDialogTexts texts;
+  dialog.installEventFilter(&texts);
   std::optional<QString> failure;
   QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [this, &failure](QPrinter* p) {
     try {

@@ -282,10 +282,13 @@ class Report {
   void exportPdf(const QString& path);
   // Draws the prepared pages on a printer already set up (print, preview and PDF
   // use it); pages fromPage..toPage (1-based) when the printer asks for a range; the
-  // range `copies` times over, one copy after the other.
+  // range `copies` times over, one copy after the other. A printer that writes a file
+  // writes it whole (platform::printDocument): on a failure the earlier file stays and
+  // the ReportError names the file in the program's words.
   void render(QPrinter& printer, int copies = 1);
 
  private:
+  void drawPages(QPainter& painter, QPrinter& printer, int copies) const;
   void requirePrepared() const;
   void setUpPrinter(QPrinter& printer) const;
 

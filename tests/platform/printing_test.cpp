@@ -1,0 +1,208 @@
+// A print into a file is written whole: the new PDF replaces the earlier file only once
+// every byte the printer meant is in it; on a full disk, a missing folder or a folder in
+// its place the earlier file stays byte for byte, no temporary file is left, and the
+// failure is said in the program's words.
+#include "platform/printing.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+
+#include "platform/report/report.h"
+#include "support/helpers.h"
+#include "support/scripted_host.h"
+#include "support/small_disk.h"
+
+using platform::isWholePdf;
+using platform::printDocument;
+using platform::printFileError;
+
+namespace {
+
+// A PDF as Qt's writer lays one out (a blank after the sizes), built by hand: objects 1
+// at 9 and 2 at 29, the table at 49.
+const QByteArray kHandBuilt =
+    "%PDF-1.4\n"
+    "1 0 obj\n<<>>\nendobj\n"
+    "2 0 obj\n<<>>\nendobj\n"
+    "xref\n0 3\n"
+    "0000000000 65535 f \n"
+    "0000000009 00000 n \n"
+    "0000000029 00000 n \n"
+    "trailer\n<<\n/Size 3 \n>>\n"
+    "startxref\n49 \n%%EOF\n";
+
+QStringList entries(const QString& folder) {
+  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// A printer that writes `path`, as the print dialog leaves it.
+void printInto(QPrinter& printer, const QString& path) {
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path);
+}
+
+// Two pages with some text and a large picture, so the PDF is far from small.
+bool drawTwoPages(QPrinter& printer, QPainter& painter) {
+  QImage noise(600, 600, QImage::Format_RGB32);
+  for (int y = 0; y < noise.height(); ++y)
+    for (int x = 0; x < noise.width(); ++x) noise.setPixel(x, y, qRgb((x * 7 + y * 13) % 256, (x * y) % 256, y % 256));
+  painter.drawText(100, 100, QStringLiteral("Pagina uno"));
+  painter.drawImage(QRect(100, 200, 3000, 3000), noise);
+  if (!printer.newPage()) return false;
+  painter.drawText(100, 100, QStringLiteral("Pagina due"));
+  return true;
+}
+
+TEST(WholePdf, TheTrailerTheTableAndEveryObjectStandWhereTheWriterMeant) {
+  EXPECT_TRUE(isWholePdf(kHandBuilt));
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+  } broken[] = {
+      {"empty", QByteArray()},
+      {"cut before its end", kHandBuilt.chopped(1)},
+      {"cut inside the table", kHandBuilt.left(60)},
+      {"a piece lost inside an object", QByteArray(kHandBuilt).remove(12, 3)},
+      {"a piece lost before the table", QByteArray(kHandBuilt).remove(44, 2)},
+      {"the table moved", QByteArray(kHandBuilt).replace("startxref\n49 \n", "startxref\n48 \n")},
+      {"an object out of place", QByteArray(kHandBuilt).replace("0000000029 00000 n", "0000000028 00000 n")},
+      {"no PDF at all", QByteArray("hello world, no pdf here %%EOF\n")},
+      {"the table past the trailer", QByteArray(kHandBuilt).replace("startxref\n49 \n", "startxref\n999 \n")},
+      {"a table longer than the file", QByteArray(kHandBuilt).replace("xref\n0 3\n", "xref\n0 9\n")},
+  };
+  for (const Case& c : broken) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE(isWholePdf(c.bytes));
+  }
+}
+
+TEST(PrintIntoAFile, WritesAWholePdfAndLeavesNoTemporaryFile) {
+  TempExeDir dir;
+  dir.write("stampa.pdf", "earlier");
+  QPrinter printer(QPrinter::HighResolution);
+  printInto(printer, dir.file("stampa.pdf"));
+  QString error;
+  ASSERT_TRUE(printDocument(printer, [&](QPainter& p) { return drawTwoPages(printer, p); }, &error))
+      << error.toStdString();
+  EXPECT_TRUE(error.isEmpty());
+  const QByteArray pdf = dir.read("stampa.pdf");
+  EXPECT_GT(pdf.size(), 4096);
+  EXPECT_TRUE(isWholePdf(pdf));
+  EXPECT_EQ(entries(dir.path()), QStringList{"stampa.pdf"});
+  // The printer names the chosen file again, not the temporary one.
+  EXPECT_EQ(printer.outputFileName(), dir.file("stampa.pdf"));
+}
+
+TEST(PrintIntoAFile, AFailureKeepsTheEarlierFileAndSaysItInTheProgramsWords) {
+  TempExeDir dir;
+  ASSERT_TRUE(QDir(dir.path()).mkdir("cartella.pdf"));
+  struct Case {
+    const char* name;
+    QString path;
+    std::function<bool(QPrinter&, QPainter&)> draw;
+  } cases[] = {
+      {"a missing folder", dir.file("manca/stampa.pdf"), drawTwoPages},
+      {"a folder in its place", dir.file("cartella.pdf"), drawTwoPages},
+      {"the drawing gives up", dir.file("stampa.pdf"), [](QPrinter&, QPainter&) { return false; }},
+  };
+  dir.write("stampa.pdf", "earlier");
+  const QStringList before = entries(dir.path());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QPrinter printer(QPrinter::HighResolution);
+    printInto(printer, c.path);
+    QString error;
+    EXPECT_FALSE(printDocument(printer, [&](QPainter& p) { return c.draw(printer, p); }, &error));
+    EXPECT_EQ(error, printFileError(c.path));
+    EXPECT_EQ(dir.read("stampa.pdf"), "earlier");
+    EXPECT_EQ(entries(dir.path()), before);
+  }
+  EXPECT_EQ(printFileError(dir.file("manca/stampa.pdf")),
+            "Attenzione: il sistema non permette di accedere al file \"stampa.pdf\".\n\r\n\r"
+            "Accertarsi di possedere i privilegi di scrittura nella cartella scelta e che il disco non sia pieno.");
+}
+
+TEST(PrintIntoAFile, AFullDiskKeepsTheEarlierFileByteForByteOrLeavesNone) {
+  SmallDisk disk;
+  if (!disk.mounted()) GTEST_SKIP() << disk.skipReason().toStdString();
+  const QByteArray earlier = QByteArray(3000, 'e');
+  for (bool withEarlier : {true, false}) {
+    SCOPED_TRACE(withEarlier ? "an earlier file" : "no earlier file");
+    QFile::remove(disk.path() + "/stampa.pdf");
+    if (withEarlier) disk.write("stampa.pdf", earlier);
+    // Room for some of the PDF, not for all of it.
+    disk.fill(16 * 1024);
+    QPrinter printer(QPrinter::HighResolution);
+    printInto(printer, disk.path() + "/stampa.pdf");
+    QString error;
+    EXPECT_FALSE(printDocument(printer, [&](QPainter& p) { return drawTwoPages(printer, p); }, &error));
+    EXPECT_EQ(error, printFileError("stampa.pdf"));
+    EXPECT_EQ(QFile::exists(disk.path() + "/stampa.pdf"), withEarlier);
+    if (withEarlier) {
+      EXPECT_EQ(disk.read("stampa.pdf"), earlier);
+    }
+    QStringList expected = {QString::fromLatin1(SmallDisk::kFiller)};
+    if (withEarlier) expected << "stampa.pdf";
+    expected.sort();
+    EXPECT_EQ(entries(disk.path()), expected);
+    disk.unfill();
+  }
+}
+
+TEST(PrintIntoAFile, AReportOnAFullDiskThrowsTheProgramsWordsAndKeepsTheEarlierFile) {
+  SmallDisk disk;
+  if (!disk.mounted()) GTEST_SKIP() << disk.skipReason().toStdString();
+  platform::report::Report report(QStringLiteral("Prova"));
+  auto& page = report.addPage(QStringLiteral("Pagina"));
+  auto& band = page.addBand(platform::report::BandKind::MasterData, QStringLiteral("Dati"), 900);
+  auto& picture = band.addPicture(QStringLiteral("Foto"), QRectF(0, 0, 600, 600));
+  picture.image = QImage(800, 800, QImage::Format_RGB32);
+  for (int y = 0; y < 800; ++y)
+    for (int x = 0; x < 800; ++x) picture.image.setPixel(x, y, qRgb((x * 31) % 256, (y * 17) % 256, (x ^ y) % 256));
+  report.prepare();
+  disk.write("prova.pdf", "earlier");
+  disk.fill(8 * 1024);
+  try {
+    report.exportPdf(disk.path() + "/prova.pdf");
+    ADD_FAILURE() << "no failure reported";
+  } catch (const platform::report::ReportError& e) {
+    EXPECT_EQ(e.message(), printFileError("prova.pdf"));
+  }
+  EXPECT_EQ(disk.read("prova.pdf"), "earlier");
+  EXPECT_EQ(entries(disk.path()).size(), 2);
+}
+
+// The preview draws its pages as pictures even when its printer names a file; printed
+// from the preview into a file, the report is written whole like any print.
+TEST(PrintIntoAFile, ThePreviewDrawsItsPagesAndItsPrintWritesTheFileWhole) {
+  TempExeDir dir;
+  ScriptedDialogHost host;
+  platform::report::Report report(QStringLiteral("Prova"));
+  auto& page = report.addPage(QStringLiteral("Pagina"));
+  auto& band = page.addBand(platform::report::BandKind::MasterData, QStringLiteral("Dati"), 100);
+  band.addMemo(QStringLiteral("Testo"), QRectF(0, 0, 300, 40)).setText(QStringLiteral("anteprima"));
+  report.prepare();
+  dir.write("anteprima.pdf", "earlier");
+  int previewPages = -1;
+  host.onQtModal = [&](QDialog& dialog) {
+    auto* preview = qobject_cast<QPrintPreviewDialog*>(&dialog);
+    ASSERT_NE(preview, nullptr);
+    auto* widget = preview->findChild<QPrintPreviewWidget*>();
+    ASSERT_NE(widget, nullptr);
+    printInto(*preview->printer(), dir.file("anteprima.pdf"));
+    widget->updatePreview();
+    previewPages = widget->pageCount();
+    EXPECT_EQ(dir.read("anteprima.pdf"), "earlier");  // the preview writes nothing
+    widget->print();
+  };
+  report.preview(nullptr);
+  EXPECT_EQ(previewPages, 1);
+  EXPECT_TRUE(isWholePdf(dir.read("anteprima.pdf")));
+  EXPECT_EQ(entries(dir.path()), QStringList{"anteprima.pdf"});
+}
+
+}  // namespace
