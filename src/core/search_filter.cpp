@@ -369,29 +369,6 @@ class LineStore {
 
   const char* at(std::uint32_t position) const { return blocks_[position / kBlock].get() + position % kBlock; }
 
- private:
-  // Makes the next block and has its pages given, without holding the lock meanwhile.
-  void readyNext(std::unique_lock<std::mutex>& lock) {
-    readying_ = true;
-    lock.unlock();
-    LargeArray<char> block;
-    try {
-      block = allocateLarge<char>(kBlock);
-      populateLarge(block.get(), kBlock);
-    } catch (...) {
-      lock.lock();
-      readying_ = false;
-      readied_.notify_all();
-      throw;
-    }
-    lock.lock();
-    next_ = std::move(block);
-    readying_ = false;
-    readied_.notify_all();
-  }
-
- public:
-
   // A line kept as text; returns its index.
   std::uint32_t keepText(TextView line) {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -424,6 +401,26 @@ class LineStore {
   const LineFormat& format() const { return *format_; }
 
  private:
+  // Makes the next block and has its pages given, without holding the lock meanwhile.
+  void readyNext(std::unique_lock<std::mutex>& lock) {
+    readying_ = true;
+    lock.unlock();
+    LargeArray<char> block;
+    try {
+      block = allocateLarge<char>(kBlock);
+      populateLarge(block.get(), kBlock);
+    } catch (...) {
+      lock.lock();
+      readying_ = false;
+      readied_.notify_all();
+      throw;
+    }
+    lock.lock();
+    next_ = std::move(block);
+    readying_ = false;
+    readied_.notify_all();
+  }
+
   std::mutex mutex_;
   std::vector<LargeArray<char>> blocks_;
   std::size_t used_ = 0;  // bytes handed out of the last block
