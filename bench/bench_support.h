@@ -73,6 +73,15 @@ class Program {
 
 // One pass over the file at `path` in blocks of `block`'s size; the sum of each block's
 // first byte keeps the reads from being left out.
+// The plate of generated record `i`: two letters, three digits, two letters, spread
+// so that the plates of an archive are varied, as a fleet's are.
+inline std::string plateOf(int i) {
+  char plate[16];
+  std::snprintf(plate, sizeof plate, "%c%c%03d%c%c", 'A' + i % 26, 'A' + (i / 26) % 26, i % 1000,
+                'A' + (i / 1000) % 26, 'A' + (i / 7) % 26);
+  return plate;
+}
+
 inline std::uint64_t plainRead(const std::string& path, std::vector<char>& block) {
   std::uint64_t sum = 0;
   const int fd = ::open(path.c_str(), O_RDONLY);

@@ -14,6 +14,7 @@
 //                           (bench/fresh_fill.h), a plain read before each
 // VELMORA_BENCH_RECORDS sets another number of records.
 #include "bench_support.h"
+#include "fresh_chart.h"
 #include "fresh_fill.h"
 
 #include <QLabel>
@@ -158,22 +159,8 @@ void chartRepaint(benchmark::State& state, platform::ChartKind kind) {
 void BM_ChartRepaint_bars(benchmark::State& state) { chartRepaint(state, platform::ChartKind::Bars); }
 void BM_ChartRepaint_pie(benchmark::State& state) { chartRepaint(state, platform::ChartKind::Pie); }
 
-// "Apri" as the first of a fresh process: after the same over the small archive.
-template <typename Window>
-int freshApri(const bench::FreshFolders& f) {
-  Window w(nullptr);
-  auto apri = [&] {
-    w.txtAnno->setText("2024");
-    w.btnApriClick();
-    return w.ChartStats->chart().points.size() == 12 && w.months[0]->text() != QStringLiteral("0");
-  };
-  platform::setExeDir(f.warm);
-  if (!apri()) return 2;
-  platform::setExeDir(f.data);
-  return bench::measureFill(apri);
-}
-const bench::FreshRegistration freshCosts("ChartApri_costs", freshApri<TfrmStatCosti>);
-const bench::FreshRegistration freshVisits("ChartApri_visits", freshApri<TfrmStatistiche>);
+const bench::FreshRegistration freshCosts("ChartApri_costs", bench::freshApri<TfrmStatCosti>);
+const bench::FreshRegistration freshVisits("ChartApri_visits", bench::freshApri<TfrmStatistiche>);
 
 void fresh(benchmark::State& state, const char* name, const Archive& a) {
   Fixture& f = fixture();

@@ -19,6 +19,7 @@
 //                                  with two filters, the transit chart's "Apri"
 // VELMORA_BENCH_RECORDS sets another number of visits.
 #include "bench_support.h"
+#include "fresh_chart.h"
 #include "fresh_fill.h"
 
 #include <QFileInfo>
@@ -85,10 +86,7 @@ std::string writeVisits(TfrmRegistro& card, int count) {
     set("OraEnt", "08:30");
     set("OperatoreEnt", "Bianchi Luca");
     set("Veicolo", vehicles[i % 5]);
-    char plate[16];
-    std::snprintf(plate, sizeof plate, "%c%c%03d%c%c", 'A' + i % 26, 'A' + (i / 26) % 26, i % 1000,
-                  'A' + (i / 1000) % 26, 'A' + (i / 7) % 26);
-    set("Targa", plate);
+    set("Targa", bench::plateOf(i));
     set("Conduttore", drivers[i % 5]);
     set("Persone", i % 3 ? "" : "Neri Giulia");
     set("Merce", "Bancali di materiale edile");
@@ -288,18 +286,7 @@ const bench::FreshRegistration freshSearch("Search_two_filters", [](const bench:
 });
 
 // The transit chart's "Apri": the visits of the year counted per month, the chart shown.
-const bench::FreshRegistration freshTransits("TransitCounts", [](const bench::FreshFolders& f) {
-  TfrmStatistiche w(nullptr);
-  auto apri = [&] {
-    w.txtAnno->setText("2024");
-    w.btnApriClick();
-    return w.ChartStats->chart().points.size() == 12 && w.months[0]->text() != QStringLiteral("0");
-  };
-  platform::setExeDir(f.warm);
-  if (!apri()) return 2;
-  platform::setExeDir(f.data);
-  return bench::measureFill(apri);
-});
+const bench::FreshRegistration freshTransits("TransitCounts", bench::freshApri<TfrmStatistiche>);
 
 void fresh(benchmark::State& state, const char* name) {
   Fixture& f = fixture();

@@ -38,10 +38,7 @@ inline std::string writeVehicleArchive(const QString& folder, int count) {
     set("Destinazione", i % 3 ? "Trasporto merci" : "Trasporto persone");
     set("Marca", makes[i % 8]);
     set("Modello", models[(i / 8) % 9]);
-    char plate[16];
-    std::snprintf(plate, sizeof plate, "%c%c%03d%c%c", 'A' + i % 26, 'A' + (i / 26) % 26, i % 1000,
-                  'A' + (i / 1000) % 26, 'A' + (i / 7) % 26);
-    set("Targa", plate);
+    set("Targa", bench::plateOf(i));
     set("Anno", std::to_string(1995 + i % 30));
     set("Colore", i % 2 ? "Bianco" : "Grigio metallizzato");
     set("Stato", i % 10 ? "In servizio" : "In officina");

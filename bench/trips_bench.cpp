@@ -74,10 +74,7 @@ void generate(const std::string& path, int count) {
     set("Itinerario", "Autostrada A1, tangenziale, strada statale 9 Emilia");
     set("Scopo", "Consegna merci ai clienti della zona");
     set("Veicolo", vehicles[i % 5]);
-    char plate[16];
-    std::snprintf(plate, sizeof plate, "%c%c%03d%c%c", 'A' + i % 26, 'A' + (i / 26) % 26, i % 1000,
-                  'A' + (i / 1000) % 26, 'A' + (i / 7) % 26);
-    set("Targa", plate);
+    set("Targa", bench::plateOf(i));
     set("Conduttore", drivers[i % 5]);
     set("Persone", i % 3 ? "" : "Neri Giulia");
     set("TotViaggiatori", i % 3 ? "1" : "2");
