@@ -354,6 +354,10 @@ void CardPrintDialog::btnStampaClick() {
   } else {
     try {
       fillAndOutput();
+    } catch (const platform::report::PrintFileError& e) {
+      // Not the document's fault: the file chosen could not be written, which is said
+      // as it is; then the dialog closes as after any failure.
+      platform::error(e.message(), this);
     } catch (...) {
       platform::warning(settings_.failure, this);
     }

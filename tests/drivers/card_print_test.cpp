@@ -13,6 +13,7 @@
 #include "core/clock.h"
 #include "drivers/frm_anagrafica.h"
 #include "drivers/frm_stampa_conduttore.h"
+#include "platform/printing.h"
 #include "platform/report/report.h"
 #include "platform/widgets.h"
 #include "support/card_print_checks.h"
@@ -117,12 +118,12 @@ TEST_F(DriverCardPrint, TheCardPrintsThroughThePrintDialogAndCloses) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
 }
 
-TEST_F(DriverCardPrint, AFailureWarnsWithTheCardPrintsTextAndCloses) {
+TEST_F(DriverCardPrint, AFileThatCannotBeWrittenIsSaidAndTheDialogCloses) {
   host.printPdfPath = pdfDir.filePath(QStringLiteral("manca/scheda.pdf"));  // cannot be written
   printFromTheCard();
   ASSERT_EQ(host.boxes.size(), 1u);
-  EXPECT_EQ(host.last().kind, platform::MsgKind::Warning);
-  EXPECT_EQ(host.last().text, kCardPrintFailure);
+  EXPECT_EQ(host.last().kind, platform::MsgKind::Error);
+  EXPECT_EQ(host.last().text, platform::printFileError(host.printPdfPath));
   EXPECT_EQ(host.modalShown, QStringList{"TfrmStampaConduttore"});
 
   host.clear();

@@ -187,6 +187,17 @@ TEST_F(CardPrintKit, AFailureWarnsAndClosesOrWithNoWarningShowsItsOwnMessageAndS
   ASSERT_EQ(host.boxes.size(), 1u);
   EXPECT_EQ(host.last().kind, platform::MsgKind::Error);
   EXPECT_EQ(host.last().text, platform::printFileError(host.printPdfPath));
+
+  // With a warning of its own, a file that cannot be written is still said as it is,
+  // not as the document's failure; the dialog closes as after any failure.
+  host.clear();
+  kit::CardPrintDialog warned(&card, settings());
+  warned.show();
+  warned.btnStampaClick();
+  EXPECT_FALSE(warned.isVisible());
+  ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(host.last().kind, platform::MsgKind::Error);
+  EXPECT_EQ(host.last().text, platform::printFileError(host.printPdfPath));
 }
 
 TEST_F(CardPrintKit, ACutLineBetweenTheCopiesAndTheObjectsAfterAnEmptyDataPage) {

@@ -10,6 +10,7 @@
 
 #include "app/app.h"
 #include "core/clock.h"
+#include "platform/printing.h"
 #include "platform/report/report.h"
 #include "platform/widgets.h"
 #include "support/card_print_checks.h"
@@ -116,13 +117,13 @@ TEST_F(TripCardPrint, PrintsThroughThePrintDialogAndCloses) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
 }
 
-TEST_F(TripCardPrint, AFailureWarnsAndAnnullaPrintsNothing) {
+TEST_F(TripCardPrint, AFileThatCannotBeWrittenIsSaidAndAnnullaPrintsNothing) {
   host.printPdfPath = pdfDir.filePath(QStringLiteral("manca/scheda.pdf"));  // cannot be written
   host.modalScripts.push_back([](platform::Form& f) { click(find<QPushButton>(&f, "btnStampa")); });
   click(card->cmdStampa);
   ASSERT_EQ(host.boxes.size(), 1u);
-  EXPECT_EQ(host.last().kind, platform::MsgKind::Warning);
-  EXPECT_EQ(host.last().text, kCardPrintFailure);
+  EXPECT_EQ(host.last().kind, platform::MsgKind::Error);
+  EXPECT_EQ(host.last().text, platform::printFileError(host.printPdfPath));
 
   host.clear();
   host.modalScripts.push_back([](platform::Form& f) { click(find<QPushButton>(&f, "btnAnnulla")); });

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "platform/printing.h"
 #include "platform/qtext.h"
 #include "platform/report/report.h"
 #include "support/card_print_checks.h"
@@ -209,14 +210,19 @@ TEST_F(CardPrint, FailuresWarnAndClose) {
   struct Case {
     const char* name;
     bool preview;
+    platform::MsgKind kind;
     QString expected;
   };
-  const Case cases[] = {{"print", false, kPrintFailure}, {"preview", true, kPreviewFailure}};
+  // A file that cannot be written is said as it is, naming the file; the preview that
+  // fails is the document's failure.
+  const QString file = dir.filePath(QStringLiteral("manca/scheda.pdf"));
+  const Case cases[] = {{"print", false, platform::MsgKind::Error, platform::printFileError(file)},
+                        {"preview", true, platform::MsgKind::Warning, kPreviewFailure}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     host.clear();
     // The printer cannot be written to; the preview window fails.
-    host.printPdfPath = dir.filePath(QStringLiteral("manca/scheda.pdf"));
+    host.printPdfPath = file;
     host.onQtModal = [](QDialog&) { throw std::runtime_error("preview failed"); };
     if (c.preview) {
       openAndClick<TfrmAnteprimaAutomezzo>();
@@ -224,7 +230,7 @@ TEST_F(CardPrint, FailuresWarnAndClose) {
       openAndClick<TfrmStampaAutomezzo>();
     }
     ASSERT_EQ(host.boxes.size(), 1u);
-    EXPECT_EQ(host.last().kind, platform::MsgKind::Warning);
+    EXPECT_EQ(host.last().kind, c.kind);
     EXPECT_EQ(host.last().text, c.expected);
   }
 }

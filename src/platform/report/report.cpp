@@ -576,7 +576,10 @@ void Report::render(QPrinter& printer, int copies) {
         return true;
       },
       &failure);
-  if (!printed) throw ReportError(failure);
+  if (!printed) {
+    if (!printFileOf(printer).isEmpty()) throw PrintFileError(failure);
+    throw ReportError(failure);
+  }
 }
 
 bool Report::print(QWidget* parent) {

@@ -37,6 +37,13 @@ class ReportError : public std::runtime_error {
   QString message() const;
 };
 
+// A print into a file that could not be written whole (a full disk, a folder that
+// refuses it): the earlier file is as it was, and the message names the file.
+class PrintFileError : public ReportError {
+ public:
+  using ReportError::ReportError;
+};
+
 inline constexpr double kUnitsPerMm = 96.0 / 25.4;
 constexpr double mm(double millimetres) { return millimetres * kUnitsPerMm; }
 constexpr double toMm(double units) { return units / kUnitsPerMm; }
