@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -212,6 +213,63 @@ TEST(ListOrder, ManyLinesWithSharedBeginningsSortAsTheFoldedComparison) {
       if (lines[order[i]] == lines[order[i - 1]]) {
         EXPECT_LT(order[i - 1], order[i]);
       }
+  }
+}
+
+TEST(ListOrder, LongRangesOfManyDifferentBeginningsSortAsTheFoldedComparison) {
+  // Long runs of lines that share a beginning and then differ among many characters
+  // (dates, amounts, codes), equal lines among them, lines that are beginnings of
+  // others, letters of both cases beyond ASCII, and a list long enough to be dealt out
+  // and sorted side by side: the order, equal lines in file order included, is the
+  // stable folded comparison's.
+  std::mt19937 random(23);
+  auto digits = [&](int n) {
+    Text t;
+    for (int i = 0; i < n; ++i) t.push_back(static_cast<char16_t>(u'0' + random() % 10));
+    return t;
+  };
+  auto date = [&] { return digits(2) + u"/" + digits(2) + u"/20" + digits(2); };
+  const Text mixed = u"aAbBzZ_ àÀ€ŠšŸ~9";
+  auto mixedText = [&](std::size_t n) {
+    Text t;
+    for (std::size_t i = 0; i < n; ++i) t.push_back(mixed[random() % mixed.size()]);
+    return t;
+  };
+  std::vector<Text> few;  // a few hundred lines, drawn again and again
+  for (int i = 0; i < 300; ++i) few.push_back(u"Furgone " + date());
+  struct Case {
+    const char* name;
+    std::size_t lines;
+    std::function<Text(std::size_t)> line;
+  } cases[] = {
+      {"dates and amounts after a long shared beginning", 20000,
+       [&](std::size_t) { return Text(40, u'x') + u"Fiat Ducato AB" + digits(1) + date() + u" " + digits(random() % 4); }},
+      {"many equal lines among many beginnings", 20000, [&](std::size_t) { return few[random() % few.size()]; }},
+      {"lines that are beginnings of others, empty ones among them", 20000,
+       [&](std::size_t) {
+         const std::size_t n = random() % 24;
+         return Text(n, random() % 2 ? u'a' : u'A') + (random() % 3 ? Text() : digits(random() % 12));
+       }},
+      {"Windows-1252 beyond ASCII and letter case", 20000, [&](std::size_t) { return mixedText(1 + random() % 12); }},
+      {"enough for workers side by side", 60000,
+       [&](std::size_t i) { return (i % 3 ? Text(10, u'K') : Text()) + date() + digits(random() % 6); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Text> lines;
+    core::LineList list;
+    for (std::size_t i = 0; i < c.lines; ++i) {
+      lines.push_back(c.line(i));
+      list.add(lines.back());
+    }
+    std::vector<std::size_t> expected(lines.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) expected[i] = i;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [&](std::size_t a, std::size_t b) { return core::lessFolded(lines[a], lines[b]); });
+    const core::LargeVector<std::size_t> order = list.sortedOrder();
+    ASSERT_EQ(std::vector<std::size_t>(order.begin(), order.end()), expected);
+    list.sort();
+    for (std::size_t i = 0; i < lines.size(); ++i) ASSERT_EQ(list[i], lines[expected[i]]) << i;
   }
 }
 
