@@ -17,12 +17,18 @@ xcb_connection_t* x11Connection() {
   return x11 ? x11->connection() : nullptr;
 }
 
+// The atom of the hints, asked of the X server once for the run (every show of a fixed
+// window writes them, and each asking is a round trip to the server).
 xcb_atom_t motifAtom(xcb_connection_t* connection) {
+  static xcb_connection_t* askedOf = nullptr;
+  static xcb_atom_t atom = XCB_ATOM_NONE;
+  if (connection == askedOf && atom != XCB_ATOM_NONE) return atom;
   static const char kName[] = "_MOTIF_WM_HINTS";
   xcb_intern_atom_reply_t* reply =
       xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof kName - 1, kName), nullptr);
   if (!reply) return XCB_ATOM_NONE;
-  const xcb_atom_t atom = reply->atom;
+  askedOf = connection;
+  atom = reply->atom;
   std::free(reply);
   return atom;
 }
