@@ -16,7 +16,7 @@ namespace core {
 
 namespace {
 
-constexpr std::size_t kLargePage = std::size_t{2} << 20, kLargeFrom = std::size_t{256} << 10;
+constexpr std::size_t kLargeFrom = std::size_t{256} << 10, kSmallPage = 4096;
 // Large blocks given back are kept, up to this many bytes, for the next ones they can
 // hold: a list or grid filled again reuses the pages of the last one instead of having
 // the system clear new ones, and an array made after another is freed takes its pages.
@@ -97,7 +97,6 @@ LargeBlocks& largeBlocks() {
 
 void populateLarge(void* p, std::size_t bytes) {
   if (!p || bytes == 0) return;
-  constexpr std::uintptr_t kSmallPage = 4096;
   const auto from = reinterpret_cast<std::uintptr_t>(p) & ~(kSmallPage - 1);
   const auto to = (reinterpret_cast<std::uintptr_t>(p) + bytes + kSmallPage - 1) & ~(kSmallPage - 1);
 #ifdef MADV_POPULATE_WRITE
@@ -138,7 +137,6 @@ std::size_t largeRoom(std::size_t bytes) {
   // Whole large pages when that wastes at most half the block; else whole small pages,
   // the large ones covering all but the end.
   const std::size_t whole = wholeLargePages(bytes);
-  constexpr std::size_t kSmallPage = 4096;
   return (whole - bytes) * 2 <= bytes ? whole : (bytes + kSmallPage - 1) / kSmallPage * kSmallPage;
 }
 

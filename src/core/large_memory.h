@@ -15,6 +15,9 @@
 
 namespace core {
 
+// A large page: what the blocks are aligned to and rounded up to.
+inline constexpr std::size_t kLargePage = std::size_t{2} << 20;
+
 struct LargeFree {
   void operator()(void* p) const noexcept;
 };

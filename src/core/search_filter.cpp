@@ -314,7 +314,7 @@ class LineStore {
  public:
   // Blocks of one large page each (a longer line gets a block of its own size), cut
   // into pieces the lists fill; a position in the store fits in 32 bits.
-  static constexpr std::size_t kBlock = std::size_t{2} << 20, kPiece = std::size_t{64} << 10;
+  static constexpr std::size_t kBlock = kLargePage, kPiece = std::size_t{64} << 10;
 
   struct Piece {
     char* start;
@@ -836,10 +836,10 @@ class LineSorter {
       own_.resizeForOverwrite(n);
       // Its pages given before the parts fill it side by side: each large page by one
       // part (a page first touched by several at once is cleared by each).
-      const std::size_t pages = (n * sizeof(Entry) + kLargePageBytes - 1) / kLargePageBytes;
+      const std::size_t pages = (n * sizeof(Entry) + kLargePage - 1) / kLargePage;
       if (scanParts(n).size() > 1) {
         each(pages, [&](std::size_t k) {
-          const std::size_t from = k * kLargePageBytes, to = std::min(n * sizeof(Entry), from + kLargePageBytes);
+          const std::size_t from = k * kLargePage, to = std::min(n * sizeof(Entry), from + kLargePage);
           populateLarge(reinterpret_cast<char*>(own_.data()) + from, to - from);
         });
       }
@@ -885,7 +885,6 @@ class LineSorter {
   // first characters as their entries are made (see dealEntries): a pass more over the
   // lines, which pays for itself when enough workers start at once.
   static constexpr std::size_t kDealtFrom = 16384, kDealtWith = 4;
-  static constexpr std::size_t kLargePageBytes = std::size_t{2} << 20;
 
   struct Range {
     Entry* first;
