@@ -204,16 +204,11 @@ class GridRowReader {
     if (column > records_->sources.size()) return {};
     const GridSource& source = records_->sources[column - 1];
     if (source.field != GridSource::kComposed) return trimBytes(storedFieldBytes(bytes, *records_->layout, source.field));
-    if (!source.compose && !source.composeBytes) return {};
+    if (!source.composes()) return {};
     if (!record_) record_.emplace(*records_->layout);
     record_->lookAt(bytes);
     if (composed_.size() < grid_.columns_) composed_.resize(grid_.columns_);
-    if (source.composeBytes) {
-      composed_[column].clear();
-      source.composeBytes(*record_, composed_[column]);
-    } else {
-      composed_[column] = toAnsi(source.compose(*record_));
-    }
+    source.composeInto(*record_, composed_[column]);
     return composed_[column];
   }
 
@@ -575,6 +570,12 @@ class SortKeys {
 
 // ---- The fill, the sort, the file ----------------------------------------------------------
 
+void GridSource::composeInto(const RecordBuffer& record, std::string& out) const {
+  out.clear();
+  if (composeBytes) composeBytes(record, out);
+  else if (compose) out = toAnsi(compose(record));
+}
+
 struct GridAccess {
   // The key bytes of a record for grid column `column` (from 1), as a cell shows them.
   static std::string_view keyOf(const std::uint8_t* bytes, const RecordBuffer& record, const RecordLayout& layout,
@@ -582,13 +583,7 @@ struct GridAccess {
     if (column == 0 || column > sources.size()) return {};
     const GridSource& source = sources[column - 1];
     if (source.field != GridSource::kComposed) return trimBytes(storedFieldBytes(bytes, layout, source.field));
-    if (source.composeBytes) {
-      composed.clear();
-      source.composeBytes(record, composed);
-      return composed;
-    }
-    if (!source.compose) return {};
-    composed = toAnsi(source.compose(record));
+    source.composeInto(record, composed);
     return composed;
   }
 

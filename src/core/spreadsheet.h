@@ -116,6 +116,12 @@ struct GridSource {
   // emptied first: no text made and converted back for every record a sort key is
   // taken from.
   std::function<void(const RecordBuffer&, std::string& out)> composeBytes = {};
+
+  // Whether the window composes a value here.
+  bool composes() const { return compose || composeBytes; }
+  // The composed value of `record` as the grid keeps it (Windows-1252), into `out`
+  // (emptied first; left empty when nothing is composed).
+  void composeInto(const RecordBuffer& record, std::string& out) const;
 };
 
 // Fills an export grid from an open archive, in file order. An archive with no record
