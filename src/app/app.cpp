@@ -77,8 +77,7 @@ bool App::createNext() {
 
 void App::createWindows() {
   platform::setWindowDirectory(this);
-  while (createNext()) {
-  }
+  createRemaining();
 }
 
 namespace {

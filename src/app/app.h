@@ -93,7 +93,8 @@ struct App : platform::WindowDirectory {
   void create(T*& slot);
   // Makes the next long-lived window in creation order; false when all exist.
   bool createNext();
-  // Makes, at once, every long-lived window still to come after createLoginFirst.
+  // Makes, at once, every long-lived window still to come (all of them, or those
+  // createLoginFirst left).
   void createRemaining();
 
   std::vector<platform::Form*> created_;  // in creation order
