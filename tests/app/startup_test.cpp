@@ -15,18 +15,13 @@
 #include "platform/widgets.h"
 #include "shell/frm_avvio.h"
 #include "shell/frm_password.h"
+#include "support/app/program_windows.h"
 #include "support/helpers.h"
 #include "support/scripted_host.h"
 
 namespace {
 
-class Startup : public ::testing::Test {
- protected:
-  void SetUp() override { app().createWindows(); }
-  void TearDown() override { app().destroyWindows(); }
-  TempExeDir dir;
-  ScriptedDialogHost host;
-};
+using Startup = ProgramWindowsTest;
 
 TEST_F(Startup, EveryLongLivedWindowExistsOnceInItsOrderAndHidden) {
   QStringList created;

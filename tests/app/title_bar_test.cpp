@@ -78,6 +78,7 @@
 #include "vehicles/frm_trova_automezzi.h"
 #include "vehicles/frm_zoom.h"
 #include "app/app.h"
+#include "support/app/program_windows.h"
 #include "support/helpers.h"
 #include "support/scripted_host.h"
 
@@ -88,13 +89,7 @@ std::unique_ptr<platform::Form> make() {
   return std::make_unique<W>(nullptr);
 }
 
-class TitleBars : public ::testing::Test {
- protected:
-  void SetUp() override { app().createWindows(); }
-  void TearDown() override { app().destroyWindows(); }
-  TempExeDir dir;
-  ScriptedDialogHost host;
-};
+using TitleBars = ProgramWindowsTest;
 
 TEST_F(TitleBars, OnlyTheMaximisedWindowsHaveButtons) {
   const struct {
