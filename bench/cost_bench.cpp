@@ -230,19 +230,9 @@ TfrmCosti& freshCard() {
 // TfrmDaSaldare shown (its list fills), after the same over the small archive.
 const bench::FreshRegistration freshUnsettled("UnsettledWindow", [](const bench::FreshFolders& f) {
   [[maybe_unused]] static bench::SilentHost* host = new bench::SilentHost;
-  platform::setExeDir(f.warm);
-  {
-    TfrmDaSaldare warm(&freshCard());
-    warm.show();
-    if (warm.lstRecords->count() == 0) return 2;
-    warm.close();
-  }
-  platform::setExeDir(f.data);
-  TfrmDaSaldare w(&freshCard());
-  return bench::measureFill([&] {
-    w.show();
-    return w.lstRecords->count() > 0;
-  });
+  return bench::freshShown(
+      f, [](const QString&) { return std::make_unique<TfrmDaSaldare>(&freshCard()); },
+      [](TfrmDaSaldare& w) { return w.lstRecords->count() > 0; });
 });
 
 // "Cerca" without filters on a search shown on its filter panel: every payment listed,

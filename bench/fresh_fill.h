@@ -230,6 +230,27 @@ int freshOpenAndExport(const FreshFolders& f) {
   return measureFill(openAndExport);
 }
 
+// A window shown (its list or grid fills) as the first of a fresh process: `make(folder)`
+// makes it over the archive in `folder`, the executable folder set just before, and
+// `filled(window)` says whether it filled; first over the small archive, then timed over
+// the measured one.
+template <typename Make, typename Filled>
+int freshShown(const FreshFolders& f, Make make, Filled filled) {
+  platform::setExeDir(f.warm);
+  {
+    auto warm = make(f.warm);
+    warm->show();
+    if (!filled(*warm)) return 2;
+    warm->hide();
+  }
+  platform::setExeDir(f.data);
+  auto w = make(f.data);
+  return measureFill([&] {
+    w->show();
+    return filled(*w);
+  });
+}
+
 // Counts the paint events a widget receives.
 class PaintWatch : public QObject {
  public:

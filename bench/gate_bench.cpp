@@ -242,21 +242,13 @@ template <typename Window>
 int freshDayList(const bench::FreshFolders& f) {
   [[maybe_unused]] static bench::SilentHost* host = new bench::SilentHost;
   [[maybe_unused]] static const core::PinnedClock* clock = new core::PinnedClock(kToday);
-  platform::setExeDir(f.warm);
-  freshWindows();
-  {
-    Window warm(nullptr);
-    warm.show();
-    if (warm.lstRecords->count() == 0) return 2;
-    warm.close();
-  }
-  platform::setExeDir(f.data);
-  freshWindows();
-  Window w(nullptr);
-  return bench::measureFill([&] {
-    w.show();
-    return w.lstRecords->count() > 0;
-  });
+  return bench::freshShown(
+      f,
+      [](const QString&) {
+        freshWindows();
+        return std::make_unique<Window>(nullptr);
+      },
+      [](Window& w) { return w.lstRecords->count() > 0; });
 }
 const bench::FreshRegistration freshExited("DayList_usciti_oggi", freshDayList<TfrmUscitiOggi>);
 const bench::FreshRegistration freshEntered("DayList_entrati_oggi", freshDayList<TfrmEntratiOggi>);

@@ -193,19 +193,9 @@ void BM_ListFill_ScaduteKm(benchmark::State& state) { listFill<TfrmScaduteKm>(st
 // the small archive (Qt's first uses), then a new one over the measured archive.
 template <typename Window>
 int freshList(const bench::FreshFolders& f) {
-  platform::setExeDir(f.warm);
-  {
-    Window warm(nullptr);
-    warm.show();
-    if (warm.lstRecords->model()->rowCount() == 0) return 2;
-    warm.close();
-  }
-  platform::setExeDir(f.data);
-  Window w(nullptr);
-  return bench::measureFill([&] {
-    w.show();
-    return w.lstRecords->model()->rowCount() > 0;
-  });
+  return bench::freshShown(
+      f, [](const QString&) { return std::make_unique<Window>(nullptr); },
+      [](Window& w) { return w.lstRecords->model()->rowCount() > 0; });
 }
 const bench::FreshRegistration freshDaEffettuare("ListFill_DaEffettuare", freshList<TfrmDaEffettuare>);
 const bench::FreshRegistration freshScaduteKm("ListFill_ScaduteKm", freshList<TfrmScaduteKm>);

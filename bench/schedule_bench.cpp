@@ -208,19 +208,7 @@ const bench::FreshRegistration freshImminentWindowShow("ImminentWindowShow", [](
 template <typename Window, typename MakeWindow>
 int freshGrid(const bench::FreshFolders& f, MakeWindow make) {
   const core::PinnedClock clock(kFirstDay);
-  platform::setExeDir(f.warm);
-  {
-    std::unique_ptr<Window> warm = make(f.warm);
-    warm->show();
-    if (warm->rowCount() == 0) return 2;
-    warm->hide();
-  }
-  platform::setExeDir(f.data);
-  std::unique_ptr<Window> w = make(f.data);
-  return bench::measureFill([&] {
-    w->show();
-    return w->rowCount() > 0;
-  });
+  return bench::freshShown(f, make, [](Window& w) { return w.rowCount() > 0; });
 }
 
 const bench::FreshRegistration freshImminentGrid("ImminentGrid", [](const bench::FreshFolders& f) {
