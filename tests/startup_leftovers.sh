@@ -19,6 +19,13 @@ printf 'x' >"$work/.~velmora-$dead-7.tmp"
 printf 'x' >"$work/.~velmora-$alive-0.tmp"
 printf 'x' >"$work/.~velmora-$dead-0.tmp.bak"
 printf 'dati' >"$work/Parco_Automezzi.pro"
+# A dead process's temporary that another user owns stays: it is not the program's user's.
+others=""
+if [ "$(id -u)" -eq 0 ]; then
+  others=".~velmora-$dead-3.tmp"
+  printf 'x' >"$work/$others"
+  chown 65534:65534 "$work/$others"
+fi
 
 (cd "$work" && VELMORA_STARTUP_MARK=1 QT_QPA_PLATFORM=offscreen timeout 60 ./velmora >"$work/mark" 2>"$work/err") ||
   { fail "the program did not start and end"; cat "$work/err"; }
@@ -26,7 +33,7 @@ printf 'dati' >"$work/Parco_Automezzi.pro"
 for gone in ".~velmora-$dead-0.tmp" ".~velmora-$dead-7.tmp"; do
   [ ! -e "$work/$gone" ] || fail "$gone is still there"
 done
-for kept in ".~velmora-$alive-0.tmp" ".~velmora-$dead-0.tmp.bak" Parco_Automezzi.pro; do
+for kept in ".~velmora-$alive-0.tmp" ".~velmora-$dead-0.tmp.bak" Parco_Automezzi.pro $others; do
   [ -e "$work/$kept" ] || fail "$kept was removed"
 done
 [ "$(cat "$work/Parco_Automezzi.pro")" = dati ] || fail "the archive changed"

@@ -149,10 +149,12 @@ void removeLeftovers(const std::string& folder) {
     leftovers.push_back(path);
   }
   ::closedir(dir);
+  const uid_t user = ::geteuid();
   for (const std::string& path : leftovers) {
-    // Only a regular file of ours; a link or a folder of that name is someone else's.
+    // Only a regular file of ours: a link or a folder of that name, or a file another
+    // user owns (root may remove it, but it is not root's to remove), is someone else's.
     struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == user) ::unlink(path.c_str());
   }
 }
 

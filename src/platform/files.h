@@ -48,7 +48,8 @@ bool writeWholeFileNamed(const QString& path, const std::function<bool(const QSt
 
 // A process killed while it wrote a file leaves its temporary file behind (a hidden
 // ".~velmora-<pid>-<n>.tmp" beside the file). Removes those in `folder` whose process
-// no longer runs; every other file, and the temporaries being written now, stay. Each
+// no longer runs and that the program's own user owns; every other file, and the
+// temporaries being written now, stay. Each
 // write above does it in its own folder first; the program does it in its own folder
 // at start-up.
 void removeLeftoverTemporaries(const QString& folder);

@@ -138,7 +138,14 @@ TEST_F(WholeFile, TemporariesOfEndedProcessesGoOthersStay) {
   for (const QString& name : gone + kept.mid(0, kept.size() - 1)) dir.write(name, "x");
   ASSERT_TRUE(QDir(dir.path()).mkdir(kept.last()));
   ASSERT_TRUE(QFile::link(dir.file("data.pro"), dir.file(".~velmora-" + dead + "-2.tmp")));
+  // A dead process's temporary that another user owns is that user's, even for root.
+  const QString othersName = ".~velmora-" + dead + "-3.tmp";
+  dir.write(othersName, "x");
+  const uid_t other = ::geteuid() == 0 ? 65534 : ::geteuid();
+  if (::geteuid() == 0) ASSERT_EQ(::chown(QFile::encodeName(dir.file(othersName)).constData(), other, other), 0);
   QStringList left = kept + QStringList{".~velmora-" + dead + "-2.tmp"};
+  if (::geteuid() == 0) left << othersName;
+  else ASSERT_TRUE(QFile::remove(dir.file(othersName)));  // only root can give a file away
   left.sort();
 
   platform::removeLeftoverTemporaries(dir.path());
