@@ -32,6 +32,12 @@ bool unicodeToAnsi(char16_t ch, std::uint8_t& out) {
   return false;
 }
 
+bool isStorable(char16_t ch) {
+  if (ch < 0x20 || (ch >= 0x7F && ch <= 0x9F)) return false;
+  std::uint8_t byte = 0;
+  return unicodeToAnsi(ch, byte);
+}
+
 std::string toAnsi(std::u16string_view text) {
   std::string out;
   out.reserve(text.size());

@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/ansi.h"
+#include "core/text.h"
+
 namespace fs = std::filesystem;
 
 namespace core {
@@ -28,9 +31,14 @@ std::string bareFileName(const std::string& path) {
   return utf8Of(pathOf(path).filename());
 }
 
-bool isAttachableName(const std::string& name) {
-  if (name.empty() || name == "." || name == "..") return false;
-  return name.find('/') == std::string::npos && name.find('\\') == std::string::npos;
+bool isAttachableName(const std::string& bareName) {
+  const Text name = fromUtf8(bareName);
+  for (char16_t c : name)
+    if (!isStorable(c) || c == u'/' || c == u'\\') return false;
+  const Text trimmed = trim(name);
+  if (trimmed.empty() || trimmed == u"." || trimmed == u"..") return false;
+  // Every character left has one byte in the code page.
+  return trimmed.size() <= std::size_t{kAttachmentFieldWidth};
 }
 
 bool isSameFile(const std::string& a, const std::string& b) {

@@ -8,9 +8,16 @@ namespace core {
 // The name of the file without its folder ("/home/a/b.pdf" -> "b.pdf").
 std::string bareFileName(const std::string& path);
 
-// Whether a (trimmed) name can stand for a file of the attachments folder: not
-// empty, not "." or "..", and without a path separator.
-bool isAttachableName(const std::string& name);
+// The width, in Windows-1252 bytes, of each attachment field of a card's record: a
+// file's bare name and its description.
+inline constexpr int kAttachmentFieldWidth = 250;
+
+// Whether a picked file's bare name can be attached: the card keeps the name trimmed in
+// a record field, and the file must be found again under the name read back. So the
+// name holds no path separator, no control character and nothing Windows-1252 lacks
+// (the archive would store a "?" in its place); trimmed, it is not empty, "." or "..",
+// and its Windows-1252 bytes fit the field.
+bool isAttachableName(const std::string& bareName);
 
 // Whether both paths exist and name the same file (through links too).
 bool isSameFile(const std::string& a, const std::string& b);

@@ -84,9 +84,11 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner)
     lblDesc->setObjectName(QStringLiteral("lblDescrizione") + n);
     lblDesc->setGeometry(20, y + 60, 380, 20);
 
-    // The description is stored in the card's record: what it cannot hold never enters.
+    // The description is stored in the card's record: what it cannot hold never enters,
+    // and it stops at the field's width.
     auto* desc = new platform::FilteredEdit(this, QStringLiteral("txtDesc") + n);
     desc->setInputFilter(platform::storableText);
+    desc->setInputLimit(core::kAttachmentFieldWidth);
     txtDesc[r] = desc;
     txtDesc[r]->setGeometry(20, y + 82, 592, 28);
 
@@ -146,8 +148,9 @@ void TfrmAllegaCartella::btnSfogliaClick(int row) {
   if (chosen.isEmpty()) return;
 
   const QString name = QString::fromStdString(core::bareFileName(utf8(chosen)));
-  const QString trimmed = platform::trim(name);
-  if (!core::isAttachableName(utf8(trimmed))) {
+  // A name the card's record cannot hold as it is would come back from the archive
+  // naming no file: it is refused before anything is copied.
+  if (!core::isAttachableName(utf8(name))) {
     platform::error(QStringLiteral("Attenzione: il file scelto non può essere allegato perché il suo nome non è valido."), this);
     return;
   }
@@ -162,7 +165,7 @@ void TfrmAllegaCartella::btnSfogliaClick(int row) {
                     this);
     return;
   }
-  const QString destination = dir + trimmed;
+  const QString destination = dir + platform::trim(name);
   // A file picked from the folder itself is already in place.
   if (core::isSameFile(utf8(chosen), utf8(destination))) {
     txtFile[row]->setText(name);

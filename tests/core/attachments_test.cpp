@@ -61,6 +61,48 @@ TEST(AttachmentNames, BareNameAndAttachable) {
   for (const char* bad : {".", "..", "a/b", "a\\b"}) EXPECT_FALSE(core::isAttachableName(bad)) << bad;
 }
 
+// A name is attachable when the card's record keeps it as it is, so that the name read
+// back from the archive still names the copied file.
+TEST(AttachmentNames, AttachableOnlyWhatTheRecordKeepsAsItIs) {
+  const std::string a250(250, 'a');
+  // "è" is one byte in Windows-1252 and two in UTF-8: the field counts the former.
+  std::string accented250;
+  for (int i = 0; i < 246; ++i) accented250 += "\u00E8";
+  accented250 += ".pdf";
+  struct Case {
+    std::string name;
+    bool attachable;
+  } cases[] = {
+      {"Citt\u00E0 \u20AC.pdf", true},             // every character in Windows-1252
+      {"\u0152uvre \u201Cbis\u201D \u2122.txt", true},
+      {a250, true},
+      {a250 + "b", false},
+      {accented250, true},
+      {accented250 + "x", false},
+      {"  " + a250 + " ", true},                 // stored trimmed: 250 bytes
+      {"\u0141\u00F3d\u017A contratto.pdf", false},  // Ł and ź: not in Windows-1252
+      {"Foto \U0001F697.jpg", false},              // an emoji
+      {"a\u200Bb.pdf", false},                       // a zero-width space
+      {"Citta\u0300.pdf", false},                    // a combining accent
+      {"a\tb.pdf", false},
+      {"contratto.pdf\t", false},                    // a control the trim would drop
+      {"\x01.pdf", false},
+      {"a\x7F.pdf", false},
+      {"a\u0085.pdf", false},                        // a C1 control
+      {"a\u0081.pdf", false},                        // a byte Windows-1252 leaves undefined
+      {"\xE8.pdf", false},                           // not UTF-8
+      {"", false},
+      {"   ", false},
+      {" .. ", false},
+      {"a/b", false},
+      {"a\\b", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(core::isAttachableName(c.name), c.attachable);
+  }
+}
+
 TEST_F(AttachmentFiles, EnsureFolderCreatesParentsAndRefusesAFile) {
   EXPECT_TRUE(core::ensureFolder(at("a/b/Documenti_Allegati/")));
   EXPECT_TRUE(fs::is_directory(root_ / "a/b/Documenti_Allegati"));

@@ -1,20 +1,45 @@
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "app/app.h"
+#include "core/attachments.h"
+#include "core/record.h"
+#include "drivers/driver_record.h"
+#include "kit/messages.h"
 #include "platform/shell.h"
 #include "platform/widgets.h"
 #include "shell/frm_allega_cartella.h"
+#include "support/app/card_window.h"
 #include "support/helpers.h"
 #include "support/scripted_host.h"
+#include "trips/trip_record.h"
+#include "vehicles/frm_autoparco.h"
+#include "vehicles/vehicle_record.h"
 
 namespace {
 
 const QString kQuestion = QString::fromUtf8(
     "Attenzione: nella cartella dei documenti allegati è presente un file con lo stesso nome.\r\n\r\n"
     "Si vuole sovrascrivere il file esistente?");
+
+const QString kRefusedName =
+    QString::fromUtf8("Attenzione: il file scelto non può essere allegato perché il suo nome non è valido.");
+
+// The dialog holds names and descriptions to one width, which must be every card's.
+template <std::size_t N>
+consteval bool attachmentFieldsAre(const std::array<core::FieldDef, N>& fields, int width) {
+  for (const char* name : {"File01", "File02", "File03", "Desc01", "Desc02", "Desc03"})
+    if (core::fieldWidth(fields, name) != width) return false;
+  return true;
+}
+static_assert(attachmentFieldsAre(vehicles::VehicleRecord::fields, core::kAttachmentFieldWidth));
+static_assert(attachmentFieldsAre(trips::TripRecord::fields, core::kAttachmentFieldWidth));
+static_assert(attachmentFieldsAre(drivers::DriverRecord::fields, core::kAttachmentFieldWidth));
 
 // A stand-in for a card with the six hidden labels the dialog reads and writes.
 class StandInCard : public platform::Form {
@@ -142,6 +167,65 @@ TEST_F(AttachmentsDialog, SameNameAsksBeforeOverwriting) {
   EXPECT_EQ(dlg.txtFile[2]->text(), "polizza.pdf");
   EXPECT_EQ(exe.read(attached("polizza.pdf")), "NEW");
   EXPECT_EQ(folderEntries(), QStringList("polizza.pdf"));
+}
+
+// The card keeps a name in a Windows-1252 field of 250 bytes: a name it cannot keep as
+// it is would come back from the archive naming no file, so it is refused before any
+// copy and the row keeps the name it had.
+TEST_F(AttachmentsDialog, NameTheCardCannotKeepIsRefusedBeforeAnyCopy) {
+  struct Case {
+    QString name;
+    bool attached;
+  } cases[] = {
+      {QString::fromUtf8("Łódź contratto.pdf"), false},
+      {QString::fromUcs4(U"Foto \U0001F697.jpg"), false},
+      {QStringLiteral("contratto\t2024.pdf"), false},
+      {QString(247, 'a') + ".pdf", false},  // 251 bytes
+      {QString(246, 'b') + ".pdf", true},   // 250 bytes
+      {QString::fromUtf8("Città €.pdf"), true},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name.toStdString());
+    TfrmAllegaCartella dlg(nullptr);
+    dlg.show();
+    dlg.txtFile[1]->setText("precedente.pdf");
+    const QStringList before = folderEntries();
+    const QByteArray bytes = "FILE-" + QByteArray::number(++n);
+    host.boxes.clear();
+    host.openFiles.push_back(source(c.name, bytes));
+    click(dlg.btnSfoglia[1]);
+    if (c.attached) {
+      EXPECT_TRUE(host.boxes.empty());
+      EXPECT_EQ(dlg.txtFile[1]->text(), c.name);
+      EXPECT_EQ(exe.read(attached(c.name)), bytes);
+    } else {
+      ASSERT_EQ(host.boxes.size(), 1u);
+      EXPECT_EQ(host.last().kind, platform::MsgKind::Error);
+      EXPECT_EQ(host.last().text, kRefusedName);
+      EXPECT_EQ(dlg.txtFile[1]->text(), "precedente.pdf");
+      EXPECT_EQ(folderEntries(), before);
+    }
+  }
+}
+
+// A description is stored in the same record: typed or pasted, it stops at its field's
+// width and takes only what the field can hold.
+TEST_F(AttachmentsDialog, DescriptionTakesOnlyWhatItsFieldHolds) {
+  TfrmAllegaCartella dlg(nullptr);
+  dlg.show();
+  dlg.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+  for (QLineEdit* desc : dlg.txtDesc) {
+    SCOPED_TRACE(desc->objectName().toStdString());
+    typeInto(desc, "Polizza ");
+    QGuiApplication::clipboard()->setText(QString::fromUcs4(U"\U0001F697\t\u20AC\u0141") + QString(300, 'x'));
+    QTest::keyClick(desc, Qt::Key_V, Qt::ControlModifier);
+    const std::string full = "Polizza \u20AC" + std::string(241, 'x');
+    EXPECT_EQ(desc->text().toStdString(), full);
+    QTest::keyClicks(desc, "yz");
+    EXPECT_EQ(desc->text().toStdString(), full);
+  }
 }
 
 TEST_F(AttachmentsDialog, FileChosenInsideTheFolderIsKeptAsItIs) {
@@ -307,6 +391,62 @@ TEST_F(AttachmentsDialog, TabOrderRunsRowByRow) {
                                 "btnApri02", "txtDesc02", "txtFile03", "btnSfoglia03", "btnApri03", "txtDesc03",
                                 "btnApplica", "btnAnnulla"}));
   EXPECT_EQ(dlg.imgCancella[0]->focusPolicy(), Qt::NoFocus);
+}
+
+// Through a real card: the name attached is the name the record keeps, so after a save
+// and a reload "Apri" still finds the copied file.
+class AttachmentOnACard : public CardWindowTest<TfrmAutoparco, &App::frmAutoparco> {
+ protected:
+  QTemporaryDir picked;
+  ShellOpenRecorder opened;
+};
+
+TEST_F(AttachmentOnACard, AttachedNameOpensItsFileAfterSaveAndReload) {
+  const QString name = QString::fromUtf8("Città €.pdf");
+  const QString path = picked.filePath(name);
+  {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("CONTRATTO");
+  }
+  showActive();
+  host.modalScripts.push_back([&](platform::Form& f) {
+    auto& d = static_cast<TfrmAllegaCartella&>(f);
+    host.openFiles.push_back(path);
+    click(d.btnSfoglia[0]);
+    typeText(d.txtDesc[0], QString::fromUtf8("Contratto di noleggio €"));
+    click(d.btnApplica);
+  });
+  click(w->cmdFile);
+  w->txtTipo->setText("Autovettura");
+  w->txtMarca->setText("Fiat");
+  w->txtModello->setText("Panda");
+  w->txtTarga->setText("AB123CD");
+  click(w->cmdSalva);
+  ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(host.last().kind, platform::MsgKind::Information);
+  EXPECT_EQ(host.last().text, kit::msg::kInserted);
+
+  // Stored byte for byte in Windows-1252, not cut and with no "?".
+  const core::RecordLayout layout(vehicles::VehicleRecord::fields);
+  const QByteArray record = dir.read("Parco_Automezzi.pro");
+  EXPECT_EQ(record.mid(int(layout.offset(layout.indexOf("File01"))), 12), QByteArray("\x0B" "Citt\xE0 \x80.pdf"));
+
+  click(w->cmdNuovo);
+  EXPECT_TRUE(w->lblFile01->text().isEmpty());
+  click(w->cmdPrimo);
+  EXPECT_EQ(w->lblFile01->text(), name);
+
+  host.modalScripts.push_back([&](platform::Form& f) {
+    auto& d = static_cast<TfrmAllegaCartella&>(f);
+    EXPECT_EQ(d.txtFile[0]->text(), name);
+    EXPECT_EQ(d.txtDesc[0]->text(), QString::fromUtf8("Contratto di noleggio €"));
+    click(d.btnApri[0]);
+    click(d.btnAnnulla);
+  });
+  click(w->cmdFile);
+  ASSERT_EQ(opened.targets, QStringList(platform::exePath("Documenti_Allegati/" + name)));
+  EXPECT_EQ(dir.read("Documenti_Allegati/" + name), "CONTRATTO");
 }
 
 }  // namespace
