@@ -550,7 +550,7 @@ TEST_F(Chilometrico, DistancesTakeDigitsAndTheCostAComma) {
       {&TfrmChilometrico::txtCosto, "12,5.0-a", "12,50"},
       {&TfrmChilometrico::txtCosto, "1234567890123,456", "1234567890123,4"},  // at most 15
       {&TfrmChilometrico::txtVeicolo, "Autocarro con gru e cassone ribaltabile trilaterale 4x4",
-       "Autocarro con gru e cassone ribaltabile trilatera"},  // at most 50
+       "Autocarro con gru e cassone ribaltabile trilateral"},  // at most 50
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -615,6 +615,7 @@ TEST_F(Chilometrico, AccentsWrittenAsMarksAreComposedAndStored) {
 TEST_F(Chilometrico, EditShortcutsInTheDistancesAndTheCost) {
   showActive();
   QClipboard* board = QGuiApplication::clipboard();
+  w->txtKmRil->clear();
   w->txtKmRil->setFocus();
   QTest::keyClicks(w->txtKmRil, QStringLiteral("1500"));
   pressShortcut(w->txtKmRil, QKeySequence::SelectAll);
@@ -625,8 +626,9 @@ TEST_F(Chilometrico, EditShortcutsInTheDistancesAndTheCost) {
   pressShortcut(w->txtKmRil, QKeySequence::Paste);
   EXPECT_EQ(w->txtKmRil->text(), QStringLiteral("2000"));
   pressShortcut(w->txtKmRil, QKeySequence::Undo);
-  EXPECT_NE(w->txtKmRil->text(), QStringLiteral("2000"));
-  EXPECT_TRUE(platform::asciiDigitsOnly(w->txtKmRil->text()) == w->txtKmRil->text());
+  EXPECT_EQ(w->txtKmRil->text(), QStringLiteral("1500"));
+  pressShortcut(w->txtKmRil, QKeySequence::Redo);
+  EXPECT_EQ(w->txtKmRil->text(), QStringLiteral("2000"));
 
   w->txtCosto->clear();
   w->txtCosto->setFocus();
