@@ -191,7 +191,7 @@ void TfrmCosti::bindCard() {
   card_ = std::make_unique<kit::RecordCard>(*this, costs::costLayout(), lblPosizione);
   card_->setArchive(kit::ArchiveSource::fromControl(lblFile));
   cardFields_ = new kit::CardFields(*this, *card_, kFields,
-                                    {.enterFollowsRows = true, .limitToFields = true, .font = verdana(12)});
+                                    {.enterFollowsRows = true, .font = verdana(12)});
   lblAnno->setFont(verdana(18));
   txtImporto->setFont(verdana(20));
   chkSaldato->setFont(verdana(12));

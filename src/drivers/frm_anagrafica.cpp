@@ -247,7 +247,7 @@ void TfrmAnagrafica::bindCard() {
   editFont.setBold(true);
   editFont.setPixelSize(13);
   cardFields_ = new kit::CardFields(*this, *card_, kFields,
-                                    {.enterFollowsRows = true, .limitToFields = true, .font = editFont});
+                                    {.enterFollowsRows = true, .font = editFont});
   for (std::size_t i = 0, f = 0; i < cardFields_->size(); ++i) {
     const kit::Widget kind = cardFields_->row(i).widget;
     if (kind == kit::Widget::Edit || kind == kit::Widget::Combo) fields_.at(f++) = cardFields_->control(i);

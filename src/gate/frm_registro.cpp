@@ -209,7 +209,6 @@ void TfrmRegistro::bindCard() {
       *this, *card_, fieldRows(),
       {.openCalendar = [this](const QString& keyWord) { TfrmCalendario::open(this, keyWord); },
        .enterFollowsRows = true,
-       .limitToFields = true,
        .font = editFont});
   const std::vector<platform::FilteredEdit*> edits = cardFields_->edits();
   std::copy(edits.begin(), edits.end(), edits_.begin());

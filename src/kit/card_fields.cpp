@@ -116,8 +116,11 @@ CardFields::CardFields(platform::Form& window, RecordCard& card, std::span<const
   for (const CardField& given : rows) {
     if (!given.control) misconfigured("a row without a control name");
     CardField row = given;
-    if (settings_.limitToFields && row.maxLength == 0 && !row.field.empty())
-      row.maxLength = card.layout().field(card.layout().indexOf(row.field)).width;
+    if (!row.field.empty()) {
+      // A stored control never takes more than its field holds: what the save would cut.
+      const int width = int(card.layout().field(card.layout().indexOf(row.field)).width);
+      row.maxLength = row.maxLength > 0 ? std::min(row.maxLength, width) : width;
+    }
     QWidget* parent = container;
     if (row.place.section) {
       parent = window.findChild<QWidget*>(QString::fromLatin1(row.place.section));
@@ -433,11 +436,12 @@ bool CardFields::keyPress(const Entry& entry, QKeyEvent* event) {
     return true;
   }
   if (entry.row.keys == Keys::Any) return false;
-  if (platform::isMoveOrDeleteKey(key)) return false;
+  // The edit shortcuts keep their meaning; the edit's paste keeps only what typing would.
+  if (platform::isMoveOrDeleteKey(key) || platform::isEditShortcut(event)) return false;
   const QString text = event->text();
   const bool passes = text.size() == 1 && (isDigit(text.at(0).unicode()) ||
                                            (entry.row.keys == Keys::DigitsComma && text.at(0) == u','));
-  return !passes;  // every other key is swallowed, Up, Down, Home, End and Ctrl+V included
+  return !passes;  // every other key is swallowed, Up, Down, Home and End included
 }
 
 void CardFields::openCalendar(const Entry& entry) {

@@ -17,13 +17,15 @@
 //       {.control = "chkSaldato", .member = kit::member<&TfrmCosti::chkSaldato>, .field = "Saldato",
 //        .hint = "...", .widget = kit::Widget::Check, .text = "Saldato", .place = {...}},
 //   };
-//   cardFields_ = new kit::CardFields(*this, *card_, kFields, {.enterFollowsRows = true, .limitToFields = true});
+//   cardFields_ = new kit::CardFields(*this, *card_, kFields, {.enterFollowsRows = true});
 //
 // Characters: whatever way text enters an edit (typing, pasting by keyboard, menu or
-// middle click, dropping, an input method), it goes through admittedText() first: a
-// character that the row refuses when typed never arrives by any other way either,
-// and control characters (C0, DEL, C1) enter no edit at all. Text set by code (a
-// loaded record, a picker, the calendar) is taken as it is and never cut.
+// middle click, dropping, an input method), it is composed (a letter and its combining
+// accent become the accented letter) and goes through admittedText(): a character that
+// the row refuses when typed never arrives by any other way either, and control
+// characters (C0, DEL, C1) enter no edit at all. Nor does it ever take a stored edit
+// past its field's width. Text set by code (a loaded record, a picker, the calendar) is
+// taken as it is and never cut.
 #include <QColor>
 #include <QFont>
 #include <QObject>
@@ -54,8 +56,9 @@ namespace kit {
 class RecordCard;
 
 // Keys an edit takes besides Enter: all, or digits only (digits and a comma for an
-// amount). A digit edit lets Backspace, Delete, Left, Right and Tab pass and swallows
-// every other key; pasted text keeps only its digits (and commas).
+// amount). A digit edit lets Backspace, Delete, Left, Right and Tab pass, and the edit
+// shortcuts (select all, copy, cut, paste, undo, redo), and swallows every other key;
+// pasted text keeps only its digits (and commas).
 enum class Keys { Any, Digits, DigitsComma };
 
 // What every change made by the user does to the text: nothing, trim, or trim and
@@ -168,7 +171,9 @@ struct CardField {
   const char* control = nullptr;      // objectName, "txtTarga"
   MemberSlot member = nullptr;        // kit::member<&TfrmX::txtTarga>; null: none
   std::string_view field = {};        // record field; empty: not stored by the card
-  int maxLength = 0;                  // user input only; 0: no limit (or the field's, see limitToFields)
+  // What user input may bring the text to; 0: no limit. A stored edit or combo never
+  // takes more than its field's width, which is its limit when this is 0 or larger.
+  int maxLength = 0;
   // The control Enter moves to; nullptr: none, or the next row's where Enter follows
   // the rows; kNoNext: none in any case.
   const char* next = nullptr;
@@ -277,8 +282,6 @@ struct CardFieldsSettings {
   // Enter follows the rows: a row with no `next` moves the focus to the next row that
   // takes Enter (edits and combos), the last to the first.
   bool enterFollowsRows = false;
-  // A stored edit or combo with no maxLength takes its field's width as its limit.
-  bool limitToFields = false;
   // The font of the edits, combos and labels built here; none: the window's.
   std::optional<QFont> font = {};
 };

@@ -48,8 +48,10 @@ void YearBox::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
-  // Digits and the keys that move or delete; every other key is swallowed.
-  if (!platform::isMoveOrDeleteKey(event->key()) && !platform::isOneDigit(event->text())) {
+  // Digits, the keys that move or delete and the edit shortcuts (a paste keeps only its
+  // digits); every other key is swallowed.
+  if (!platform::isMoveOrDeleteKey(event->key()) && !platform::isOneDigit(event->text()) &&
+      !platform::isEditShortcut(event)) {
     event->accept();
     return;
   }

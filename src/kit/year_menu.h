@@ -46,8 +46,9 @@ namespace platform { class PictureButton; }
 namespace kit {
 
 // The year box of the menus and year panels: at most four characters, and only digits,
-// whether typed or pasted; Backspace, Delete, Left, Right and Tab pass and every other
-// key is swallowed; Enter only moves the focus to its Enter target (presses nothing).
+// whether typed or pasted; Backspace, Delete, Left, Right, Tab and the edit shortcuts
+// (select all, copy, cut, paste, undo, redo) pass and every other key is swallowed;
+// Enter only moves the focus to its Enter target (presses nothing).
 class YearBox : public platform::FilteredEdit {
  public:
   YearBox(QWidget* parent, const QString& name);

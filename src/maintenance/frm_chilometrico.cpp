@@ -30,8 +30,6 @@
 #include "shell/frm_guida.h"
 #include "vehicles/frm_trova_automezzi.h"
 
-using maintenance::MileageDeadlineRecord;
-
 namespace {
 
 constexpr int kWidth = 1016;
@@ -47,10 +45,6 @@ const char* const kDateHint =
     "Fai clic su questo campo e premi un tasto qualsiasi per importare una data dal calendario.";
 
 using T = TfrmChilometrico;
-
-// The distances and the cost take no more characters than their fields hold; the text
-// fields take any length and are cut when stored.
-consteval int width(std::string_view field) { return core::fieldWidth(MileageDeadlineRecord::fields, field); }
 
 // Today as the date edits show it.
 QString todayText() { return platform::formatDate(core::today()); }
@@ -104,9 +98,8 @@ kit::CardField edit(const char* control, kit::MemberSlot member, std::string_vie
           .place = place};
 }
 // A distance: digits, normalised when left.
-kit::CardField distance(const char* control, kit::MemberSlot member, std::string_view field, int maxLength,
-                        kit::Place place) {
-  return {.control = control, .member = member, .field = field, .maxLength = maxLength, .keys = kit::Keys::Digits,
+kit::CardField distance(const char* control, kit::MemberSlot member, std::string_view field, kit::Place place) {
+  return {.control = control, .member = member, .field = field, .keys = kit::Keys::Digits,
           .leave = platform::normaliseKm, .mark = kit::highlight(), .place = place};
 }
 // A date: read-only, any key but Backspace, Delete and Enter opens the calendar.
@@ -133,24 +126,20 @@ const std::vector<kit::CardField> kFields = kit::joinRows({
         edit("txtManutenzione", kit::member<&T::txtManutenzione>, "Manutenzione", maintenance(0, "Tipo manutenzione:")),
         edit("txtDettagli", kit::member<&T::txtDettagli>, "Dettagli", maintenance(1, "Dettagli intervento:")),
         edit("txtOfficina", kit::member<&T::txtOfficina>, "Officina", maintenance(2, "Officina incaricata:")),
-        {.control = "txtCosto", .member = kit::member<&T::txtCosto>, .field = "Costo", .maxLength = width("Costo"),
+        {.control = "txtCosto", .member = kit::member<&T::txtCosto>, .field = "Costo",
          .keys = kit::Keys::DigitsComma, .leave = platform::normaliseAmount, .mark = kit::highlight(),
          .place = maintenance(3, "Costo intervento:", 120, Qt::AlignRight)},
         date("txtDataInt", kit::member<&T::txtDataInt>, "DataInt", "dataint",
              maintenance(4, "Data intervento:", 120, Qt::AlignCenter)),
-        distance("txtKmRil", kit::member<&T::txtKmRil>, "KmRil", width("KmRil"),
-                 reading(0, "Km iniziali:")),
+        distance("txtKmRil", kit::member<&T::txtKmRil>, "KmRil", reading(0, "Km iniziali:")),
         date("txtDataRil", kit::member<&T::txtDataRil>, "DataRil", "dataril",
              reading(1, "Data iniziale:", Qt::AlignCenter)),
         button("btnDataRil", kit::member<&T::btnDataRil>, "<< Data corrente", "Inserisci la data corrente.", 1),
-        distance("txtOgni", kit::member<&T::txtOgni>, "Ogni", width("Ogni"),
-                 reading(2, "Manutenzione ogni n.")),
-        distance("txtProssima", kit::member<&T::txtProssima>, "Prossima", width("Prossima"),
-                 reading(3, "Scadenza a km:")),
+        distance("txtOgni", kit::member<&T::txtOgni>, "Ogni", reading(2, "Manutenzione ogni n.")),
+        distance("txtProssima", kit::member<&T::txtProssima>, "Prossima", reading(3, "Scadenza a km:")),
         button("btnCalcola", kit::member<&T::btnCalcola>, "<< Calcola",
                "Calcola il il limite chilometrico per la prossima manutenzione.", 3),
-        distance("txtKmAttuali", kit::member<&T::txtKmAttuali>, "KmAttuali", width("KmAttuali"),
-                 reading(4, "Km attuali:")),
+        distance("txtKmAttuali", kit::member<&T::txtKmAttuali>, "KmAttuali", reading(4, "Km attuali:")),
         date("txtDataAtt", kit::member<&T::txtDataAtt>, "DataAtt", "dataatt",
              reading(5, "Data attuale:", Qt::AlignCenter)),
         // The state: a label that only the computations, a loaded record, New and

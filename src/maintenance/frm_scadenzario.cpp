@@ -424,7 +424,7 @@ void TfrmScadenzario::buildCardPanel() {
 void TfrmScadenzario::bindCard() {
   card_ = std::make_unique<kit::RecordCard>(*this, maintenance::scheduleLayout(), lblPosizione);
   card_->setArchive(kit::ArchiveSource::fromControl(lblFile));
-  cardFields_ = new kit::CardFields(*this, *card_, kFields, {.enterFollowsRows = true, .limitToFields = true});
+  cardFields_ = new kit::CardFields(*this, *card_, kFields, {.enterFollowsRows = true});
   QFont bold = lblAnno->font();
   bold.setBold(true);
   bold.setPixelSize(16);

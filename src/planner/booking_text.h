@@ -4,6 +4,8 @@
 // copy and clear pictures beside it, and what those two do.
 #include <QRect>
 
+#include "planner/booking_plan_record.h"
+
 class QLineEdit;
 class QWidget;
 
@@ -22,7 +24,8 @@ struct BookingTextRow {
   platform::PictureButton* cmdCancella;
 };
 
-inline constexpr int kBookingTextLimit = 50;
+// A booking text takes no more than a day's field of the planner file holds.
+inline constexpr int kBookingTextLimit = int(BookingPlanRecord::fields[BookingPlanRecord::dayField(0)].width);
 
 // The row on `parent`: the band at `band`, the edit `editWidth` wide 10 units inside
 // it, the copy picture and then the clear picture (22 x 22) right of the edit. Control

@@ -41,12 +41,73 @@ FilteredEdit::FilteredEdit(QWidget* parent, const QString& objectName) : QLineEd
   setObjectName(objectName);
 }
 
-QString FilteredEdit::admitted(const QString& incoming) const {
-  return admit(incoming, text().size() - selectedText().size());
+bool FilteredEdit::admitsWhole(const QString& piece) const { return !filter_ || filter_(piece) == piece; }
+
+QString FilteredEdit::composed(const QString& incoming) const {
+  QString out;
+  out.reserve(incoming.size());
+  qsizetype base = -1;  // where the letter the next mark may join stands in `out`
+  for (qsizetype i = 0; i < incoming.size();) {
+    const qsizetype n =
+        incoming.at(i).isHighSurrogate() && i + 1 < incoming.size() && incoming.at(i + 1).isLowSurrogate() ? 2 : 1;
+    const QString one = incoming.mid(i, n);
+    i += n;
+    if (n == 1 && one.front().isMark()) {
+      // The letter and the mark become one character where there is one and the edit
+      // takes it; else the letter stays as it is and the mark is left to the filter.
+      if (base >= 0) {
+        const QString joined = (QString(out.at(base)) + one).normalized(QString::NormalizationForm_C);
+        if (joined.size() == 1 && admitsWhole(joined)) {
+          out[base] = joined.front();
+          continue;
+        }
+      }
+      out += one;
+      continue;
+    }
+    // A character on its own in its composed form (the Angstrom sign is the letter Å).
+    const QString alone = one.normalized(QString::NormalizationForm_C);
+    out += alone;
+    base = alone.size() == 1 && !alone.front().isSurrogate() ? out.size() - 1 : -1;
+  }
+  return out;
+}
+
+FilteredEdit::Admission FilteredEdit::admitAt(const QString& incoming, qsizetype at, qsizetype replaced) const {
+  const QString current = text();
+  const qsizetype kept = current.size() - replaced;
+  // A mark arriving right after its letter: the letter and the mark become the composed
+  // letter in the letter's place, taking no more room than the letter did.
+  if (at > 0 && at <= current.size() && !incoming.isEmpty() && incoming.front().isMark()) {
+    const QChar before = current.at(at - 1);
+    if (!before.isSurrogate() && !before.isMark()) {
+      const QString joined = composed(QString(before) + incoming);
+      if (joined.front() != before) {
+        const QString in = admit(joined, kept - 1);
+        if (!in.isEmpty()) return {in, true};
+      }
+    }
+  }
+  return {admit(incoming, kept), false};
+}
+
+FilteredEdit::Admission FilteredEdit::admitAtCursor(const QString& incoming) const {
+  const qsizetype at = hasSelectedText() ? selectionStart() : cursorPosition();
+  return admitAt(incoming, at, selectedText().size());
+}
+
+void FilteredEdit::insertAdmission(const Admission& admission) {
+  if (admission.text.isEmpty()) return;  // refused: the selection, if any, stays
+  if (admission.joinsPrevious) {
+    const int at = hasSelectedText() ? selectionStart() : cursorPosition();
+    setSelection(at - 1, int(selectedText().size()) + 1);
+  }
+  insert(admission.text);
 }
 
 QString FilteredEdit::admit(const QString& incoming, qsizetype kept) const {
-  QString in = filter_ ? filter_(incoming) : incoming;
+  const QString whole = composed(incoming);
+  QString in = filter_ ? filter_(whole) : whole;
   if (limit_ > 0) {
     const qsizetype room = std::max<qsizetype>(0, limit_ - kept);
     if (in.size() > room) {
@@ -59,8 +120,7 @@ QString FilteredEdit::admit(const QString& incoming, qsizetype kept) const {
 
 void FilteredEdit::pasteAdmitted(QClipboard::Mode mode) {
   if (isReadOnly()) return;
-  const QString in = admitted(QGuiApplication::clipboard()->text(mode));
-  if (!in.isEmpty()) insert(in);
+  insertAdmission(admitAtCursor(QGuiApplication::clipboard()->text(mode)));
 }
 
 void FilteredEdit::keyPressEvent(QKeyEvent* event) {
@@ -72,10 +132,10 @@ void FilteredEdit::keyPressEvent(QKeyEvent* event) {
     }
     if (insertsText(event)) {
       const QString typed = event->text();
-      const QString in = admitted(typed);
-      if (in != typed) {
+      const Admission admission = admitAtCursor(typed);
+      if (admission.joinsPrevious || admission.text != typed) {
         // A refused key does nothing at all: the selection, if any, stays.
-        if (!in.isEmpty()) insert(in);
+        insertAdmission(admission);
         event->accept();
         return;
       }
@@ -92,8 +152,16 @@ void FilteredEdit::inputMethodEvent(QInputMethodEvent* event) {
   }
   const QString commit = event->commitString();
   if (!commit.isEmpty()) {
-    const QString in = admitted(commit);
-    if (in != commit) event->setCommitString(in, event->replacementStart(), event->replacementLength());
+    if (event->replacementStart() == 0 && event->replacementLength() == 0) {
+      // The commit takes the selection's place; a mark joining the letter before it
+      // replaces that letter too (one character before the cursor).
+      const Admission admission = admitAtCursor(commit);
+      if (admission.joinsPrevious) event->setCommitString(admission.text, -1, 1);
+      else if (admission.text != commit) event->setCommitString(admission.text);
+    } else {
+      const QString in = admit(commit, text().size() - selectedText().size());
+      if (in != commit) event->setCommitString(in, event->replacementStart(), event->replacementLength());
+    }
   }
   QLineEdit::inputMethodEvent(event);
 }
@@ -135,19 +203,37 @@ void FilteredEdit::dropEvent(QDropEvent* event) {
     return;
   }
   // A drop inserts at the drop point and replaces no selection.
-  const QString in = admit(data->text(), text().size());
-  if (in.isEmpty()) {
+  const int at = cursorPositionAt(event->position().toPoint());
+  const Admission admission = admitAt(data->text(), at, 0);
+  if (admission.text.isEmpty()) {
     event->ignore();
     return;
   }
+  if (admission.joinsPrevious) {
+    // The drag is over (the drop cursor goes); the letter before the drop point and
+    // the mark become the composed letter.
+    QDragLeaveEvent over;
+    QLineEdit::dragLeaveEvent(&over);
+    setSelection(at - 1, 1);
+    insert(admission.text);
+    event->acceptProposedAction();
+    return;
+  }
   QMimeData admittedData;
-  admittedData.setText(in);
+  admittedData.setText(admission.text);
   QDropEvent admittedDrop(event->position(), event->possibleActions(), &admittedData, event->buttons(),
                           event->modifiers(), event->type());
   admittedDrop.setDropAction(event->dropAction());
   QLineEdit::dropEvent(&admittedDrop);
   event->setDropAction(admittedDrop.dropAction());
   event->setAccepted(admittedDrop.isAccepted());
+}
+
+bool isEditShortcut(const QKeyEvent* event) {
+  for (QKeySequence::StandardKey key : {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut,
+                                        QKeySequence::Paste, QKeySequence::Undo, QKeySequence::Redo})
+    if (event->matches(key)) return true;
+  return false;
 }
 
 namespace {

@@ -3,12 +3,20 @@
 // filter and one length limit, whatever way it arrives (a typed key, a paste by
 // keyboard, menu or middle click, a drop, an input method's text), while text set by
 // code (a loaded record, a picker, the calendar) is taken whole and never cut.
+//
+// User input is composed first (Unicode NFC, character by character): a letter and the
+// combining marks after it become the accented letter wherever there is one that the
+// filter keeps; where there is none (or the filter refuses it) the letter stays and the
+// mark is left to the filter, which drops it from a stored edit. A mark that arrives on
+// its own right after its letter (a key of its own, an input method's commit, a paste
+// or a drop just after the letter) turns that letter into the composed one the same way.
 #include <QClipboard>
 #include <QLineEdit>
 #include <QString>
 #include <functional>
 
 class QFocusEvent;
+class QKeyEvent;
 
 namespace platform {
 
@@ -24,11 +32,9 @@ class FilteredEdit : public QLineEdit {
   void setInputLimit(int limit) { limit_ = limit; }
   int inputLimit() const { return limit_; }
 
-  // What of `incoming` user input may insert now: filtered, then cut to the room the
-  // limit leaves (the selection counts as room, since the input replaces it).
-  QString admitted(const QString& incoming) const;
-  // Pastes the clipboard (or the mouse selection) as user input: admitted first. The
-  // read-only edit takes nothing.
+  // Pastes the clipboard (or the mouse selection) as user input at the cursor: composed,
+  // filtered and cut to the room the limit leaves (the selection counts as room, since
+  // the paste replaces it). The read-only edit takes nothing.
   void pasteAdmitted(QClipboard::Mode mode = QClipboard::Clipboard);
 
  protected:
@@ -39,12 +45,36 @@ class FilteredEdit : public QLineEdit {
   void dropEvent(QDropEvent* event) override;
 
  private:
-  // `incoming` filtered and cut to the room left beside the `kept` characters.
+  // What user input may put in at `at`, replacing the `replaced` characters there: its
+  // text, and whether it replaces the character before `at` too (a mark composed with
+  // its letter).
+  struct Admission {
+    QString text;
+    bool joinsPrevious = false;
+  };
+  Admission admitAt(const QString& incoming, qsizetype at, qsizetype replaced) const;
+  // The same at the cursor, replacing the selection.
+  Admission admitAtCursor(const QString& incoming) const;
+  // Puts an admission at the cursor in place of the selection (and of the character
+  // before it when it joins it); an empty one does nothing.
+  void insertAdmission(const Admission& admission);
+  // `incoming` composed, filtered and cut to the room left beside the `kept` characters.
   QString admit(const QString& incoming, qsizetype kept) const;
+  // `incoming` with each combining mark composed into the letter before it where the
+  // composed letter exists and the filter keeps it, every other character in its
+  // composed form.
+  QString composed(const QString& incoming) const;
+  // Whether the filter keeps `piece` whole.
+  bool admitsWhole(const QString& piece) const;
 
   std::function<QString(const QString&)> filter_;
   int limit_ = 0;
 };
+
+// Whether the key is one of the usual edit shortcuts: select all, copy, cut, paste,
+// undo, redo. A key filter that refuses what its field cannot hold lets them through (a
+// paste still obeying the field's rule).
+bool isEditShortcut(const QKeyEvent* event);
 
 // `text` without its control characters (U+0000 to U+001F, U+007F to U+009F): the
 // input filter of an edit that takes any other text.

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "platform/edits.h"
 #include "platform/qtext.h"
 
 namespace platform {
@@ -279,6 +280,21 @@ void dropListSelection(QComboBox* combo) {
 void ListOnlyCombo::clearSelection() { dropListSelection(this); }
 
 bool ListOnlyCombo::handleKey(QKeyEvent* event) {
+  if (isEditShortcut(event)) {
+    // Select all, copy, undo and redo keep their meaning. Nothing typed enters, so a
+    // paste brings nothing; a cut copies the selection and empties the text, as Delete
+    // does.
+    if (event->matches(QKeySequence::Paste)) return true;
+    if (event->matches(QKeySequence::Cut)) {
+      QLineEdit* edit = lineEdit();
+      if (edit && edit->hasSelectedText()) {
+        edit->copy();
+        setEditText(QString());
+      }
+      return true;
+    }
+    return false;
+  }
   switch (event->key()) {
     case Qt::Key_Left:
     case Qt::Key_Right:

@@ -98,8 +98,9 @@ void paintGradient(QWidget* widget, const QColor& top);
 // box of `radius`, antialiased, with no outline.
 void paintRoundedGradient(QWidget* widget, const QColor& top, const QColor& bottom, qreal radius);
 
-// A combo edit whose text may only be one of its items: typed characters are
-// swallowed, Backspace or Delete empties it, Left, Right and Tab pass, Enter emits
+// A combo edit whose text may only be one of its items: typed characters and pastes
+// are swallowed, Backspace, Delete or a cut empties it, Left, Right, Tab and the other
+// edit shortcuts (select all, copy, undo, redo) pass, Enter emits
 // enterPressed() (the window moves the focus on). Whenever it is about to take the
 // focus its list selection is cleared and its text kept; when the focus moves to
 // another control a text that is not one of its items (compared trimmed, and with

@@ -1,7 +1,9 @@
 #include "shell/frm_cod_fisc.h"
 
+#include <QClipboard>
 #include <QEvent>
 #include <QFont>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -9,6 +11,7 @@
 #include <algorithm>
 
 #include "platform/dialogs.h"
+#include "platform/edits.h"
 #include "platform/qtext.h"
 #include "shell/frm_partita_iva.h"
 #include "shell/misc.h"
@@ -108,6 +111,13 @@ bool CodeCheckerForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == edit_) {
       if (platform::isEnterKey(key->key())) {
         btnControlla->setFocus();
+        return true;
+      }
+      if (digitsOnly_ && platform::isEditShortcut(key)) {
+        // The edit shortcuts keep their meaning; a paste brings only the digits typing would.
+        if (!key->matches(QKeySequence::Paste)) return false;
+        const QString digits = platform::asciiDigitsOnly(QGuiApplication::clipboard()->text());
+        if (!digits.isEmpty()) edit_->insert(digits);
         return true;
       }
       if (digitsOnly_ && !platform::isMoveOrDeleteKey(key->key())) {

@@ -55,8 +55,9 @@ class CodeCheckerForm : public platform::Form {
   CodeCheckerForm(QWidget* owner, const QString& className, const QString& caption, int width,
                   int height, const QString& editName, int typingLimit, const QString& title);
   virtual core::CheckVerdict check() const = 0;
-  // Keys in the edit: only digits, Backspace, Delete, Left and Right (and Tab, and
-  // keys that type nothing) get through.
+  // Keys in the edit: only digits, Backspace, Delete, Left and Right (and Tab, keys
+  // that type nothing and the edit shortcuts, a paste bringing only its digits) get
+  // through.
   void setDigitsOnly(bool digitsOnly) { digitsOnly_ = digitsOnly; }
 
   void FormShow() override;

@@ -323,7 +323,7 @@ void TfrmServizi::bindCard() {
   card_->setArchive(trips::tripArchive());
   cardFields_ = new kit::CardFields(
       *this, *card_, fieldRows(),
-      {.openCalendar = [this](const QString& keyWord) { TfrmCalendario::open(this, keyWord); }, .limitToFields = true});
+      {.openCalendar = [this](const QString& keyWord) { TfrmCalendario::open(this, keyWord); }});
   const std::vector<platform::FilteredEdit*> edits = cardFields_->edits();
   std::copy(edits.begin(), edits.end(), edits_.begin());
 

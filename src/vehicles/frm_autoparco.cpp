@@ -231,8 +231,7 @@ void TfrmAutoparco::bindCard() {
   card_->setArchive(vehicles::vehicleArchive());
   cardFields_ = new kit::CardFields(*this, *card_, kFields,
                                     {.openCalendar = [this](const QString& keyWord) { TfrmCalendario::open(this, keyWord); },
-                                     .enterFollowsRows = true,
-                                     .limitToFields = true});
+                                     .enterFollowsRows = true});
   const std::vector<platform::FilteredEdit*> edits = cardFields_->edits();
   std::copy(edits.begin(), edits.end(), edits_.begin());
   bindAttachments(*card_);

@@ -20,6 +20,7 @@
 #include "platform/form.h"
 #include "platform/qtext.h"
 #include "platform/widgets.h"
+#include "support/edit_input.h"
 #include "support/helpers.h"
 #include "support/scripted_host.h"
 
@@ -77,39 +78,6 @@ class CardFieldsTest : public ::testing::Test {
   FilteredEdit* data = w.edit("txtData");
 };
 
-// The ways text reaches an edit from outside the keyboard's typing.
-void pasteByKey(QLineEdit* e, const QString& text) {
-  QGuiApplication::clipboard()->setText(text);
-  e->setFocus();
-  QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
-}
-void pasteByMenu(QLineEdit* e, const QString& text) {
-  QGuiApplication::clipboard()->setText(text);
-  QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(5, 5), e->mapToGlobal(QPoint(5, 5)));
-  QApplication::sendEvent(e, &open);
-  auto* menu = e->findChild<QMenu*>();
-  ASSERT_NE(menu, nullptr);
-  QAction* paste = nullptr;
-  for (QAction* a : menu->actions())
-    if (a->text().startsWith(QCoreApplication::translate("QLineEdit", "&Paste"))) paste = a;
-  ASSERT_NE(paste, nullptr);
-  paste->trigger();
-  delete menu;
-}
-void drop(QLineEdit* e, const QString& text) {
-  QMimeData mime;
-  mime.setText(text);
-  const QPoint end(e->width() - 2, 5);
-  QDragEnterEvent enter(end, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(e, &enter);
-  QDropEvent dropped(end, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(e, &dropped);
-}
-void inputMethod(QLineEdit* e, const QString& text) {
-  QInputMethodEvent composed;
-  composed.setCommitString(text);
-  QApplication::sendEvent(e, &composed);
-}
 void typeKeys(QLineEdit* e, const QString& text) {
   e->setFocus();
   QTest::keyClicks(e, text);
@@ -133,17 +101,17 @@ TEST_F(CardFieldsTest, KeyFilterTakesDigitsAndACommaAndTheLeaveRuleRuns) {
   QTest::keyClick(importo, Qt::Key_Backspace);
   EXPECT_EQ(importo->text(), QStringLiteral("1,5"));
   EXPECT_EQ(importo->cursorPosition(), 1);
-  pasteByKey(importo, QStringLiteral("9"));  // Ctrl+V is swallowed like every other key
-  EXPECT_EQ(importo->text(), QStringLiteral("1,5"));
+  pasteByKey(importo, QStringLiteral("x9"));  // Ctrl+V pastes what typing would take
+  EXPECT_EQ(importo->text(), QStringLiteral("19,5"));
   pasteByMenu(importo, QStringLiteral("-7 €"));  // the menu's paste keeps the digits: no minus sign
-  EXPECT_EQ(importo->text(), QStringLiteral("17,5"));
+  EXPECT_EQ(importo->text(), QStringLiteral("197,5"));
 
   // Leaving for another control normalises; another window taking the focus does not.
   QFocusEvent toAnotherWindow(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
   QApplication::sendEvent(importo, &toAnotherWindow);
-  EXPECT_EQ(importo->text(), QStringLiteral("17,5"));
+  EXPECT_EQ(importo->text(), QStringLiteral("197,5"));
   codice->setFocus();
-  EXPECT_EQ(importo->text(), QStringLiteral("17,50"));
+  EXPECT_EQ(importo->text(), QStringLiteral("197,50"));
   // Free text in the code edit.
   typeKeys(codice, QStringLiteral("a-1"));
   EXPECT_EQ(codice->text(), QStringLiteral("A-1"));
@@ -373,6 +341,95 @@ TEST(CardFieldsTable, MistakesInATableAreCaughtWhenTheCardIsBuilt) {
   kit::RecordCard card(w, testLayout(), &position);
   const CardField date{.control = "txtData", .calendarKey = "prova_data"};
   EXPECT_THROW(kit::CardFields(w, card, std::span(&date, 1)), std::logic_error);
+}
+
+TEST(CardFieldsTable, AStoredEditStopsAtItsFieldsWidthUnlessItsRowAsksLess) {
+  const CardField rows[] = {
+      {.control = "txtCodice", .field = "Codice"},
+      {.control = "txtImporto", .field = "Importo", .maxLength = 3},
+      {.control = "txtData", .field = "Data", .maxLength = 40, .widget = kit::Widget::Combo},
+      {.control = "txtLibero"},
+      {.control = "txtBreve", .maxLength = 7},
+  };
+  const int limits[] = {
+      5,   // the field's width
+      3,   // the row's own, smaller
+      10,  // never past the field, a combo's edit too
+      0,   // not stored: no limit
+      7,   // not stored: the row's own
+  };
+  TempExeDir dir;
+  ScriptedDialogHost host;
+  TestCard w(rows);
+  activate(&w);
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    SCOPED_TRACE(rows[i].control);
+    EXPECT_EQ(w.fields->edit(i)->inputLimit(), limits[i]);
+  }
+  pasteByKey(w.fields->edit(0), QStringLiteral("abcdefgh"));
+  EXPECT_EQ(w.fields->edit(0)->text(), QStringLiteral("abcde"));
+  w.card->save();
+  EXPECT_EQ(dir.read(QStringLiteral("campi.dat")).left(6), QByteArray("\x05" "abcde"));
+}
+
+// The edit shortcuts in a digit edit, an amount edit and a text edit: each keeps its
+// meaning, a paste takes only what typing would, and no undo or redo brings back a text
+// the edit's rules refuse.
+TEST(CardFieldsTable, EditShortcutsKeepTheirMeaningAndAPasteTheTypingRule) {
+  const CardField rows[] = {
+      {.control = "txtCifre", .maxLength = 6, .keys = kit::Keys::Digits},
+      {.control = "txtImporto", .maxLength = 8, .keys = kit::Keys::DigitsComma},
+      {.control = "txtTesto", .maxLength = 8, .refused = refusedInCodes},
+  };
+  const QString clipboard = QStringLiteral("4a,5/6&x");
+  const struct {
+    QString typed;
+    QString pasted;  // the clipboard as the edit's typing takes it
+  } edits[] = {
+      {QStringLiteral("123"), QStringLiteral("456")},
+      {QStringLiteral("12,5"), QStringLiteral("4,56")},
+      {QStringLiteral("ab,c"), QStringLiteral("4a,56x")},
+  };
+  TempExeDir dir;
+  ScriptedDialogHost host;
+  TestCard w(rows);
+  activate(&w);
+  QClipboard* board = QGuiApplication::clipboard();
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    SCOPED_TRACE(rows[i].control);
+    FilteredEdit* e = w.fields->edit(i);
+    const QString typed = edits[i].typed, pasted = edits[i].pasted;
+    e->setFocus();
+    QTest::keyClicks(e, typed);
+    ASSERT_EQ(e->text(), typed);
+    const struct {
+      const char* name;
+      QKeySequence::StandardKey key;
+      QString text;
+      QString board;  // the clipboard after the key
+    } steps[] = {
+        {"select all", QKeySequence::SelectAll, typed, clipboard},
+        {"copy", QKeySequence::Copy, typed, typed},
+        {"paste over the selection", QKeySequence::Paste, pasted, clipboard},
+        {"undo", QKeySequence::Undo, typed, clipboard},
+        {"redo", QKeySequence::Redo, pasted, clipboard},
+        {"select all again", QKeySequence::SelectAll, pasted, clipboard},
+        {"cut", QKeySequence::Cut, QString(), pasted},
+        {"undo the cut", QKeySequence::Undo, pasted, pasted},
+    };
+    board->setText(clipboard);
+    for (const auto& step : steps) {
+      SCOPED_TRACE(step.name);
+      pressShortcut(e, step.key);
+      EXPECT_EQ(e->text(), step.text);
+      EXPECT_EQ(board->text(), step.board);
+      if (step.key == QKeySequence::SelectAll) {
+        EXPECT_EQ(e->selectedText(), step.text);
+      }
+      EXPECT_EQ(kit::admittedText(rows[i], e->text()), e->text());
+      if (step.key == QKeySequence::Copy) board->setText(clipboard);  // for the paste
+    }
+  }
 }
 
 TEST(CardFieldsTable, AdmittedTextIsTheOneCharacterRule) {

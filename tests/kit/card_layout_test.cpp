@@ -88,8 +88,7 @@ class LayoutCard : public platform::Form {
     btnFocus = platform::pushButton(this, QStringLiteral("btnFocus"), QString());
     fields = new kit::CardFields(*this, *card, rows,
                                  {.openCalendar = [this](const QString& keyWord) { calendars << keyWord; },
-                                  .enterFollowsRows = true,
-                                  .limitToFields = true});
+                                  .enterFollowsRows = true});
   }
 
   QLineEdit* txtVeicolo = nullptr;

@@ -9,6 +9,7 @@
 #include "core/clock.h"
 #include "kit/year_menu.h"
 #include "platform/widgets.h"
+#include "support/edit_input.h"
 #include "support/helpers.h"
 #include "support/scripted_host.h"
 #include "support/stand_in_windows.h"
@@ -124,6 +125,33 @@ TEST_F(YearMenuTest, TheYearBoxTakesFourDigitsTypedOrPastedAndEnterOnlyMovesOn) 
   // Enter on the focused "Apri" presses it.
   pressKey(button("btnApriSchede"), Qt::Key_Return);
   EXPECT_EQ(recorded.prepared, QStringList{"2021"});
+}
+
+TEST_F(YearMenuTest, TheYearBoxKeepsTheEditShortcutsAndAPasteTakesItsDigits) {
+  QClipboard* board = QApplication::clipboard();
+  year->setFocus();
+  pressShortcut(year, QKeySequence::SelectAll);
+  EXPECT_EQ(year->selectedText(), "2024");
+  pressShortcut(year, QKeySequence::Copy);
+  EXPECT_EQ(board->text(), "2024");
+  board->setText("anno 1999!");
+  pressShortcut(year, QKeySequence::Paste);
+  EXPECT_EQ(year->text(), "1999");
+  pressShortcut(year, QKeySequence::Undo);
+  EXPECT_EQ(year->text(), "2024");
+  pressShortcut(year, QKeySequence::Redo);
+  EXPECT_EQ(year->text(), "1999");
+  pressShortcut(year, QKeySequence::SelectAll);
+  pressShortcut(year, QKeySequence::Cut);
+  EXPECT_EQ(year->text(), "");
+  EXPECT_EQ(board->text(), "1999");
+  // Any other key that types nothing is still swallowed.
+  year->setText("2024");
+  year->setCursorPosition(4);
+  pressKey(year, Qt::Key_Home);
+  pressKey(year, Qt::Key_K, Qt::ControlModifier);
+  EXPECT_EQ(year->text(), "2024");
+  EXPECT_EQ(year->cursorPosition(), 4);
 }
 
 TEST_F(YearMenuTest, AYearThatIsNotFourDigitsIsRefusedWithTheFocusBackOnIt) {

@@ -20,6 +20,7 @@
 #include "shell/frm_guida.h"
 #include "maintenance/frm_chilometrico.h"
 #include "support/app/card_window.h"
+#include "support/edit_input.h"
 #include "support/helpers.h"
 #include "support/record_bytes.h"
 #include "support/printed_documents.h"
@@ -84,7 +85,7 @@ TEST_F(Chilometrico, ControlsLimitsAndTabOrder) {
   EXPECT_EQ(w->objectName(), QStringLiteral("TfrmChilometrico"));
   EXPECT_EQ(w->kind(), platform::WindowKind::Maximized);
   EXPECT_EQ(w->panInfo->text(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
-  // Distances and the cost take what their fields hold; texts take any length, cut when stored.
+  // Every edit takes what its field holds, no more.
   struct Limit {
     const char* name;
     int limit;
@@ -92,12 +93,13 @@ TEST_F(Chilometrico, ControlsLimitsAndTabOrder) {
     Qt::Alignment align;
   };
   const Limit limits[] = {
-      {"txtVeicolo", 0, false, Qt::AlignLeft},  {"txtDettagli", 0, false, Qt::AlignLeft},
-      {"txtNote", 0, false, Qt::AlignLeft},     {"txtCosto", 15, false, Qt::AlignRight},
-      {"txtKmRil", 10, false, Qt::AlignRight},  {"txtOgni", 10, false, Qt::AlignRight},
+      {"txtVeicolo", 50, false, Qt::AlignLeft},  {"txtDettagli", 250, false, Qt::AlignLeft},
+      {"txtNote", 250, false, Qt::AlignLeft},    {"txtTarga", 30, false, Qt::AlignLeft},
+      {"txtCodFisc", 16, false, Qt::AlignLeft},  {"txtCosto", 15, false, Qt::AlignRight},
+      {"txtKmRil", 10, false, Qt::AlignRight},   {"txtOgni", 10, false, Qt::AlignRight},
       {"txtProssima", 15, false, Qt::AlignRight}, {"txtKmAttuali", 15, false, Qt::AlignRight},
-      {"txtDataInt", 0, true, Qt::AlignHCenter}, {"txtDataRil", 0, true, Qt::AlignHCenter},
-      {"txtDataAtt", 0, true, Qt::AlignHCenter},
+      {"txtDataInt", 10, true, Qt::AlignHCenter}, {"txtDataRil", 10, true, Qt::AlignHCenter},
+      {"txtDataAtt", 10, true, Qt::AlignHCenter},
   };
   for (const Limit& l : limits) {
     SCOPED_TRACE(l.name);
@@ -548,7 +550,7 @@ TEST_F(Chilometrico, DistancesTakeDigitsAndTheCostAComma) {
       {&TfrmChilometrico::txtCosto, "12,5.0-a", "12,50"},
       {&TfrmChilometrico::txtCosto, "1234567890123,456", "1234567890123,4"},  // at most 15
       {&TfrmChilometrico::txtVeicolo, "Autocarro con gru e cassone ribaltabile trilaterale 4x4",
-       "Autocarro con gru e cassone ribaltabile trilaterale 4x4"},  // longer than its field: cut when stored
+       "Autocarro con gru e cassone ribaltabile trilateral"},  // at most 50
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -563,6 +565,84 @@ TEST_F(Chilometrico, DistancesTakeDigitsAndTheCostAComma) {
     static_cast<platform::FilteredEdit*>(e)->pasteAdmitted();
     EXPECT_EQ(e->text(), QString::fromLatin1(c.shown));
   }
+}
+
+// Nothing the user pastes is cut behind the user's back at the save: a text edit stops
+// at its field's width, and what it shows is what is stored and read back.
+TEST_F(Chilometrico, PastedTextStopsAtItsFieldAndIsStoredWhole) {
+  showActive();
+  fillRequired();
+  const QString pasted = QStringLiteral("AB12").repeated(75);
+  const struct {
+    QLineEdit* edit;
+    int width;
+  } edits[] = {{w->txtTarga, 30}, {w->txtCodFisc, 16}, {w->txtMarca, 50}, {w->txtNote, 250}};
+  for (const auto& e : edits) {
+    SCOPED_TRACE(e.edit->objectName().toStdString());
+    e.edit->clear();
+    pasteByKey(e.edit, pasted);
+    EXPECT_EQ(e.edit->text(), pasted.left(e.width));
+    pasteByMenu(e.edit, pasted);  // full: nothing more
+    EXPECT_EQ(e.edit->text(), pasted.left(e.width));
+  }
+  click(w->cmdSalva);
+  EXPECT_EQ(host.texts(), QStringList{QStringLiteral("La scheda corrente è stata inserita in archivio.")});
+  EXPECT_EQ(dir.read(kArchive).mid(Targa, 31), QByteArray("\x1E") + pasted.left(30).toLatin1());
+  w->cmdNuovoClick();
+  w->cmdPrimoClick();
+  for (const auto& e : edits) EXPECT_EQ(e.edit->text(), pasted.left(e.width)) << e.edit->objectName().toStdString();
+}
+
+// An accent pasted or typed as a letter and a combining mark is stored as the letter
+// Windows-1252 has.
+TEST_F(Chilometrico, AccentsWrittenAsMarksAreComposedAndStored) {
+  showActive();
+  fillRequired();
+  pasteByKey(w->txtNote, QStringLiteral("Citta\u0300 Perche\u0301"));
+  EXPECT_EQ(w->txtNote->text(), QStringLiteral("Citt\u00E0 Perch\u00E9"));
+  w->txtOfficina->setFocus();
+  typeText(w->txtOfficina, QStringLiteral("Societa\u0300 Dvor\u030Ca\u0301k"));
+  EXPECT_EQ(w->txtOfficina->text(), QStringLiteral("Societ\u00E0 Dvor\u00E1k"));  // no r with a caron
+  click(w->cmdSalva);
+  EXPECT_EQ(host.texts(), QStringList{QStringLiteral("La scheda corrente è stata inserita in archivio.")});
+  const QByteArray record = dir.read(kArchive);
+  EXPECT_EQ(record.mid(Note, 13), QByteArray("\x0C" "Citt\xE0 Perch\xE9"));
+  EXPECT_EQ(record.mid(Officina, 15), QByteArray("\x0E" "Societ\xE0 Dvor\xE1k"));
+}
+
+// The edit shortcuts work in the digit and amount edits as in any other; the dates keep
+// their rule: any key opens the calendar.
+TEST_F(Chilometrico, EditShortcutsInTheDistancesAndTheCost) {
+  showActive();
+  QClipboard* board = QGuiApplication::clipboard();
+  w->txtKmRil->clear();
+  w->txtKmRil->setFocus();
+  QTest::keyClicks(w->txtKmRil, QStringLiteral("1500"));
+  pressShortcut(w->txtKmRil, QKeySequence::SelectAll);
+  EXPECT_EQ(w->txtKmRil->selectedText(), QStringLiteral("1500"));
+  pressShortcut(w->txtKmRil, QKeySequence::Copy);
+  EXPECT_EQ(board->text(), QStringLiteral("1500"));
+  board->setText(QStringLiteral("2.000 km"));
+  pressShortcut(w->txtKmRil, QKeySequence::Paste);
+  EXPECT_EQ(w->txtKmRil->text(), QStringLiteral("2000"));
+  pressShortcut(w->txtKmRil, QKeySequence::Undo);
+  EXPECT_EQ(w->txtKmRil->text(), QStringLiteral("1500"));
+  pressShortcut(w->txtKmRil, QKeySequence::Redo);
+  EXPECT_EQ(w->txtKmRil->text(), QStringLiteral("2000"));
+
+  w->txtCosto->clear();
+  w->txtCosto->setFocus();
+  QTest::keyClicks(w->txtCosto, QStringLiteral("12,5"));
+  pressShortcut(w->txtCosto, QKeySequence::SelectAll);
+  pressShortcut(w->txtCosto, QKeySequence::Cut);
+  EXPECT_EQ(w->txtCosto->text(), QString());
+  EXPECT_EQ(board->text(), QStringLiteral("12,5"));
+
+  w->txtDataRil->setText(kToday);
+  w->txtDataRil->setFocus();
+  pressShortcut(w->txtDataRil, QKeySequence::SelectAll);
+  EXPECT_EQ(host.modalShown, QStringList{QStringLiteral("TfrmCalendario")});
+  EXPECT_EQ(w->txtDataRil->text(), kToday);
 }
 
 TEST_F(Chilometrico, EnterRunsAlongTheFieldsAndDatesOpenTheCalendar) {

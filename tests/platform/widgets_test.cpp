@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "platform/widgets.h"
+#include "support/edit_input.h"
 #include "support/helpers.h"
 
 using platform::ListOnlyCombo;
@@ -172,6 +173,35 @@ TEST(ListOnlyCombo, TypingIsSwallowedBackspaceEmptiesEnterSignals) {
   w.combo->setEditText("31");
   QTest::keyClick(w.combo->lineEdit(), Qt::Key_Delete);
   EXPECT_EQ(w.combo->currentText(), "");
+}
+
+TEST(ListOnlyCombo, EditShortcutsKeepTheirMeaningButBringNoText) {
+  ComboWindow w;
+  activate(&w.window);
+  QClipboard* board = QGuiApplication::clipboard();
+  w.combo->setFocus();
+  w.combo->setCurrentIndex(1);
+  pressShortcut(w.combo, QKeySequence::SelectAll);
+  EXPECT_EQ(w.combo->lineEdit()->selectedText(), "02");
+  pressShortcut(w.combo, QKeySequence::Copy);
+  EXPECT_EQ(board->text(), "02");
+  board->setText("31");
+  pressShortcut(w.combo, QKeySequence::Paste);  // nothing typed enters, an item neither
+  EXPECT_EQ(w.combo->currentText(), "02");
+  pressShortcut(w.combo, QKeySequence::Undo);
+  EXPECT_EQ(w.combo->currentText(), "02");
+  pressShortcut(w.combo, QKeySequence::Cut);  // copies the selection and empties, as Delete
+  EXPECT_EQ(w.combo->currentText(), "");
+  EXPECT_EQ(board->text(), "02");
+  pressShortcut(w.combo, QKeySequence::Undo);
+  pressShortcut(w.combo, QKeySequence::Redo);
+  EXPECT_EQ(w.combo->currentText(), "");
+  // A cut with nothing selected does nothing.
+  w.combo->setEditText("31");
+  w.combo->lineEdit()->deselect();
+  pressShortcut(w.combo, QKeySequence::Cut);
+  EXPECT_EQ(w.combo->currentText(), "31");
+  EXPECT_EQ(board->text(), "02");
 }
 
 TEST(ListOnlyCombo, LeftAndRightMoveTheCursor) {

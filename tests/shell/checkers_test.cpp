@@ -12,6 +12,7 @@
 #include "shell/frm_cod_fisc.h"
 #include "shell/frm_iban.h"
 #include "shell/frm_partita_iva.h"
+#include "support/edit_input.h"
 #include "support/helpers.h"
 #include "support/scripted_host.h"
 
@@ -264,6 +265,28 @@ TEST(TfrmCarta, TypingKeepsDigitsUpToThirty) {
   EXPECT_EQ(form.txtNumero->text().size(), 30);
   pressKey(form.txtNumero, Qt::Key_Return);
   EXPECT_EQ(form.focusWidget(), form.btnControlla);
+}
+
+TEST(TfrmCarta, EditShortcutsKeepTheirMeaningAndAPasteTakesItsDigits) {
+  TfrmCarta form(nullptr);
+  form.show();
+  QClipboard* board = QGuiApplication::clipboard();
+  typeInto(form.txtNumero, QStringLiteral("4111"));
+  pressShortcut(form.txtNumero, QKeySequence::SelectAll);
+  EXPECT_EQ(form.txtNumero->selectedText(), QStringLiteral("4111"));
+  pressShortcut(form.txtNumero, QKeySequence::Copy);
+  EXPECT_EQ(board->text(), QStringLiteral("4111"));
+  board->setText(QStringLiteral("carta 5500 0000-0000 0004"));
+  pressShortcut(form.txtNumero, QKeySequence::Paste);
+  EXPECT_EQ(form.txtNumero->text(), QStringLiteral("5500000000000004"));
+  pressShortcut(form.txtNumero, QKeySequence::Undo);
+  EXPECT_EQ(form.txtNumero->text(), QStringLiteral("4111"));
+  board->setText(QStringLiteral("1234567890").repeated(4));
+  pressShortcut(form.txtNumero, QKeySequence::Paste);  // up to the limit
+  EXPECT_EQ(form.txtNumero->text().size(), 30);
+  pressShortcut(form.txtNumero, QKeySequence::SelectAll);
+  pressShortcut(form.txtNumero, QKeySequence::Cut);
+  EXPECT_EQ(form.txtNumero->text(), QString());
 }
 
 TEST(TfrmIban, VerdictsAndLengthWarning) {
