@@ -23,7 +23,7 @@
 #include "maintenance/schedule_card_report.h"
 #include "maintenance/schedule_lines.h"
 #include "maintenance/schedule_record.h"
-#include "platform/clock.h"
+#include "platform/calendar.h"
 #include "platform/control_text.h"
 #include "platform/dialogs.h"
 #include "platform/edits.h"
@@ -306,13 +306,8 @@ void TfrmScadenzario::buildYearPanel() {
   auto* calCaption = namedLabel(panAvvio, QString(), QStringLiteral("Scadenze del giorno o del mese scelto:"),
                            QRect(508, 84, 430, 26));
   whiteText(calCaption, 15, true);
-  calAppuntamenti = new QCalendarWidget(panAvvio);
-  calAppuntamenti->setObjectName(QStringLiteral("calAppuntamenti"));
-  calAppuntamenti->setGeometry(508, 118, 428, 300);
-  calAppuntamenti->setGridVisible(true);
-  calAppuntamenti->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-  calAppuntamenti->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
-  calAppuntamenti->setSelectedDate(platform::today());
+  calAppuntamenti = platform::monthCalendar(panAvvio, QStringLiteral("calAppuntamenti"), QRect(508, 118, 428, 300),
+                                            platform::CalendarGrid::Shown);
   btnGiorno = new platform::PictureButton(panAvvio, QStringLiteral("btnGiorno"), QStringLiteral("Scadenze del giorno"));
   btnGiorno->setGeometry(508, 436, 206, 48);
   btnMese = new platform::PictureButton(panAvvio, QStringLiteral("btnMese"), QStringLiteral("Scadenze del mese"));

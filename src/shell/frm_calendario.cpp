@@ -7,7 +7,7 @@
 
 #include <iterator>
 
-#include "platform/clock.h"
+#include "platform/calendar.h"
 #include "platform/windows.h"
 #include "platform/qtext.h"
 #include "platform/widgets.h"
@@ -46,13 +46,9 @@ TfrmCalendario::TfrmCalendario(QWidget* owner)
   lblCampo001->setObjectName(QStringLiteral("lblCampo001"));
   lblCampo001->setGeometry(8, 6, 237, 20);
 
-  calAppuntamenti = new QCalendarWidget(this);
-  calAppuntamenti->setObjectName(QStringLiteral("calAppuntamenti"));
-  calAppuntamenti->setGeometry(8, 28, 237, 214);
-  calAppuntamenti->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-  calAppuntamenti->setGridVisible(false);
   // The calendar always starts from today, never from the date already in the field.
-  calAppuntamenti->setSelectedDate(platform::today());
+  calAppuntamenti = platform::monthCalendar(this, QStringLiteral("calAppuntamenti"), QRect(8, 28, 237, 214),
+                                            platform::CalendarGrid::Hidden);
 
   btnImportaData = platform::pushButton(this, QStringLiteral("btnImportaData"), QStringLiteral("Importa"), QRect(8, 252, 114, 32));
   connect(btnImportaData, &QPushButton::clicked, this, &TfrmCalendario::btnImportaDataClick);
@@ -80,9 +76,11 @@ void TfrmCalendario::btnImportaDataClick() {
   if (!target) return;  // an unknown key word writes nothing and keeps the dialog open
   if (platform::Form* card = platform::findWindow(QLatin1String(target->window))) {
     auto* field = platform::wiredControl<QLineEdit>(card, QLatin1String(target->field));
-    const QDate d = calAppuntamenti->selectedDate();
-    // Always dd/mm/yyyy with "/", whatever the system's date separator.
-    field->setText(platform::formatDate(core::Date{d.day(), d.month(), d.year()}));
+    // Only a day the calendar offers is written, always dd/mm/yyyy with "/" and a
+    // four-digit year, whatever the system's date format.
+    const std::optional<core::Date> day = platform::chosenDay(*calAppuntamenti);
+    if (!day) return;
+    field->setText(platform::formatDate(*day));
   }
   closeForm();
 }

@@ -1,5 +1,6 @@
 // The schedule window: the year panel, opening a year, the imminent check with its
 // notice, "OK" and sound at every showing, and closing.
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -32,6 +33,23 @@ TEST_F(Scadenzario, ShowingStartsOnTheYearPanelWithTheCurrentYear) {
   EXPECT_EQ(QApplication::focusWidget(), w->txtAnno);
   EXPECT_EQ(w->calAppuntamenti->selectedDate(), QDate(2024, 3, 10));
   EXPECT_EQ(w->lblFile->text(), "FilePath");
+}
+
+TEST_F(Scadenzario, TheCalendarOffersYears1601To9999AndTypingMovesNoDay) {
+  showActive();
+  QCalendarWidget* cal = w->calAppuntamenti;
+  EXPECT_EQ(cal->minimumDate(), QDate(1601, 1, 1));
+  EXPECT_EQ(cal->maximumDate(), QDate(9999, 12, 31));
+  EXPECT_TRUE(cal->isGridVisible());
+  cal->setFocus();
+  QWidget* keys = QApplication::focusWidget();
+  ASSERT_TRUE(cal->isAncestorOf(keys));
+  QTest::keyClicks(keys, "12/12/2026");
+  EXPECT_EQ(w->appointmentDate(), QDate(2024, 3, 10));
+  pressKey(keys, Qt::Key_PageDown);
+  EXPECT_EQ(w->appointmentDate(), QDate(2024, 4, 10));
+  cal->setSelectedDate(QDate(-4714, 11, 25));
+  EXPECT_EQ(w->appointmentDate(), QDate(1601, 1, 1));
 }
 
 TEST_F(Scadenzario, ApriOpensTheYearOnANewCardWithoutOpeningItsFile) {

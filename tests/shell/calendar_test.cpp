@@ -164,4 +164,29 @@ TEST_F(CalendarDialog, StartsFromThePinnedDay) {
   EXPECT_EQ(dlg.calAppuntamenti->selectedDate(), QDate(2024, 2, 29));
 }
 
+TEST_F(CalendarDialog, ImportaWritesOnlyADayOfTheCalendarsYears) {
+  struct Case {
+    QDate minimum, chosen;  // the calendar's first day, as a test may widen it, and its day
+    QString written;        // empty: nothing written, the dialog stays open
+  } cases[] = {
+      {QDate(1601, 1, 1), QDate(1601, 1, 1), "01/01/1601"},
+      {QDate(1601, 1, 1), QDate(9999, 12, 31), "31/12/9999"},
+      {QDate(1601, 1, 1), QDate(1, 1, 1), "01/01/1601"},  // asked for, not offered
+      {QDate(-4714, 11, 25), QDate(-4714, 11, 25), ""},
+      {QDate(1, 1, 1), QDate(1600, 12, 31), ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chosen.toString(Qt::ISODate).toStdString());
+    TfrmCalendario dlg(nullptr);
+    dlg.setMemory("datarientro");
+    dlg.show();
+    dlg.calAppuntamenti->setMinimumDate(c.minimum);
+    dlg.calAppuntamenti->setSelectedDate(c.chosen);
+    click(dlg.btnImportaData);
+    EXPECT_EQ(dlg.isVisible(), c.written.isEmpty());
+    EXPECT_EQ(changed(), c.written.isEmpty() ? QStringList() : QStringList("TfrmServizi.txtDataRientro=" + c.written));
+    field("TfrmServizi", "txtDataRientro")->setText("01/01/1990");
+  }
+}
+
 }  // namespace

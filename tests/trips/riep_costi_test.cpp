@@ -268,6 +268,8 @@ TEST_F(RiepCosti, ATripThatDoesNotConvertIsLeftOutWhole) {
   const TripFields good = tripOn("05/03/2024", "Milano", "AB123CD", "10", "100", "15,00");
   appendTrips({tripOn("06/03/2024", "Milano", "AB123CD", "abc", "100", "15,00"), good,
                tripOn("31/02/2024", "Milano", "AB123CD", "10", "100", "15,00"),
+               tripOn("25/11/-471", "Milano", "AB123CD", "10", "100", "15,00"),
+               tripOn("00/00/0000", "Milano", "AB123CD", "10", "100", "15,00"),
                tripOn("07/03/2024", "Milano", "AB123CD", "10", "100", "1.000")});
   interval("01", "Febbraio", "31", "Marzo");
   view([&](TfrmRiepCosti& s) {

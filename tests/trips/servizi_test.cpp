@@ -1,16 +1,20 @@
 // The trip card: the new-card state, the refuelling and kilometre totals, Save with
 // its required fields and its refusal of a total too long to store, Duplicate, and
 // the behaviour of its edits (colours, keys, Enter links, leave rules, dates, plate).
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
+
 #include "app/app.h"
 #include "core/clock.h"
 #include "platform/edits.h"
 #include "platform/widgets.h"
+#include "shell/frm_calendario.h"
 #include "shell/frm_guida.h"
 #include "support/archive_files.h"
 #include "support/app/card_window.h"
@@ -510,6 +514,87 @@ TEST_F(ServiziTest, HintsHelpAndInstructions) {
   EXPECT_EQ(host.modalShown.last(), QStringLiteral("TfrmIstruzioni"));
   click(w->titInfo);
   EXPECT_EQ(host.modalShown.last(), QStringLiteral("TfrmIstruzioni"));
+}
+
+// ---- the calendar's dates ----------------------------------------------------------
+
+// The first key typed in "Data rientro" opens the calendar; the other keys reach the
+// calendar, where they change nothing, and `move` runs before "Importa". The field
+// takes only a dd/mm/yyyy date of years 1601 to 9999.
+TEST_F(ServiziTest, DataRientroTakesOnlyDaysTheCalendarOffers) {
+  showActive();
+  using Move = std::function<void(TfrmCalendario&, QWidget* keys)>;
+  const auto pressAll = [](std::initializer_list<Qt::Key> keys) {
+    return [keys](TfrmCalendario&, QWidget* at) {
+      for (Qt::Key k : keys) pressKey(at, k);
+    };
+  };
+  const auto from = [](QDate day, Move then) {
+    return [day, then](TfrmCalendario& dlg, QWidget* at) {
+      dlg.calAppuntamenti->setSelectedDate(day);
+      then(dlg, at);
+    };
+  };
+  struct Case {
+    const char* name;
+    QString typed;
+    Move move;
+    QString want;
+  } cases[] = {
+      {"a time typed", "18:00", {}, "14/03/2024"},
+      {"a date typed quickly", "12/12/2026", {}, "14/03/2024"},
+      {"the first day, not beyond",
+       "x", from(QDate(1601, 1, 5), pressAll({Qt::Key_Home, Qt::Key_Left, Qt::Key_Up, Qt::Key_PageUp})),
+       "01/01/1601"},
+      {"the last day, not beyond",
+       "x", from(QDate(9999, 12, 28), pressAll({Qt::Key_End, Qt::Key_Right, Qt::Key_Down, Qt::Key_PageDown})),
+       "31/12/9999"},
+      {"the arrows and pages", "7", pressAll({Qt::Key_Right, Qt::Key_Down, Qt::Key_PageDown}), "22/04/2024"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    w->txtDataRientro->clear();
+    host.clear();
+    host.modalScripts.push_back([&](platform::Form& f) {
+      auto& dlg = static_cast<TfrmCalendario&>(f);
+      // Shown from within the card's key press, the dialog is made the active window
+      // here, as the window system makes it; its keys go to its focus.
+      QApplication::setActiveWindow(&dlg);
+      QWidget* keys = QApplication::focusWidget();
+      ASSERT_TRUE(dlg.calAppuntamenti->isAncestorOf(keys));
+      QTest::keyClicks(keys, c.typed.mid(1));
+      if (c.move) c.move(dlg, keys);
+      click(dlg.btnImportaData);
+    });
+    w->activateWindow();
+    w->txtDataRientro->setFocus();
+    QTest::keyClicks(w->txtDataRientro, c.typed.left(1));
+    EXPECT_EQ(host.modalShown, QStringList(QStringLiteral("TfrmCalendario")));
+    EXPECT_EQ(w->txtDataRientro->text(), c.want);
+  }
+
+  // Stored whole, and read back as stored.
+  fillRequired();
+  host.clear();
+  click(w->cmdSalva);
+  ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(host.last().kind, MsgKind::Information);
+  EXPECT_EQ(field(dir.read(kArchive), 17), "22/04/2024");
+}
+
+// A trip saved elsewhere with a date cut short shows as stored; nothing reads it as a
+// date.
+TEST_F(ServiziTest, ATripWithADateCutShortLoadsAsStored) {
+  dir.write(kArchive, trip({{0, "25/11/-471"}, {17, "00/00/0000"}, {34, "Milano"}, {657, "Fiat Ducato"},
+                            {708, "AB123CD"}, {1349, "1/1/1"}, {1869, "No"}}));
+  showActive();
+  click(w->cmdPrimo);
+  EXPECT_EQ(w->lblPosizione->text(), QStringLiteral("1"));
+  EXPECT_EQ(w->txtDataPartenza->text(), QStringLiteral("25/11/-471"));
+  EXPECT_EQ(w->txtDataRientro->text(), QStringLiteral("00/00/0000"));
+  EXPECT_EQ(w->txtDataRif[0]->text(), QStringLiteral("1/1/1"));
+  EXPECT_EQ(w->txtLuogo->text(), QStringLiteral("Milano"));
+  EXPECT_TRUE(host.boxes.empty());
 }
 
 }  // namespace

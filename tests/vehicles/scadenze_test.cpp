@@ -88,6 +88,8 @@ TEST_F(Scadenze, EachListShowsTheVehiclesWhoseDateHasPassedOrIsWithinAWeek) {
       // vehicles after it are still looked at.
       vehicle("Citroen", {{"ScadRevisione", day(8)}, {"ScadAssicurazione", day(-365)}, {"ScadBollo", "31/02/2024"}}),
       vehicle("Dacia", {{"ScadBollo", day(-3)}, {"ScadTagliando", "  "}}),
+      // Dates cut short or never dates at all, long past if read as years: in no list.
+      vehicle("Fiat", {{"ScadRevisione", "25/11/-471"}, {"ScadTagliando", "00/00/0000"}, {"ScadBollo", "1/1/1"}}),
       vehicle("Ermes", {}),
   });
   const std::map<QString, QStringList> expected{
