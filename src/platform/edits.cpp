@@ -246,11 +246,7 @@ QString withoutControls(const QString& text) {
   return out;
 }
 
-bool isStorable(QChar c) {
-  std::uint8_t byte = 0;
-  // A surrogate is half of a character outside the code page, whichever half.
-  return !isControl(c) && core::unicodeToAnsi(c.unicode(), byte);
-}
+bool isStorable(QChar c) { return core::isStorable(c.unicode()); }
 
 QString storableText(const QString& text) {
   QString out = text;

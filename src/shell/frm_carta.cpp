@@ -8,7 +8,7 @@ TfrmCarta::TfrmCarta(QWidget* owner)
                              QStringLiteral("Immettere il numero di carta di credito e premere il pulsante di controllo.")) {
   txtNumero = codeEdit();
   txtNumero->setNormaliser(shell::trimmedUpper);
-  setDigitsOnly(true);
+  setDigitsOnly();
 }
 
 core::CheckVerdict TfrmCarta::check() const { return core::checkCreditCard(platform::toCore(txtNumero->text())); }

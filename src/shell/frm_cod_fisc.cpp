@@ -1,9 +1,7 @@
 #include "shell/frm_cod_fisc.h"
 
-#include <QClipboard>
 #include <QEvent>
 #include <QFont>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -22,8 +20,7 @@ namespace shell {
 QString trimmedUpper(const QString& text) { return platform::upperAZ(platform::trim(text)); }
 
 CodeEdit::CodeEdit(QWidget* parent, const QString& objectName, int typingLimit)
-    : QLineEdit(parent), limit_(typingLimit) {
-  setObjectName(objectName);
+    : platform::FilteredEdit(parent, objectName), limit_(typingLimit) {
   connect(this, &QLineEdit::textChanged, this, &CodeEdit::onTextChanged);
   connect(this, &QLineEdit::textEdited, this, &CodeEdit::onTextEdited);
 }
@@ -105,26 +102,13 @@ CodeCheckerForm::CodeCheckerForm(QWidget* owner, const QString& className, const
 
 void CodeCheckerForm::FormShow() { edit_->setFocus(); }
 
+void CodeCheckerForm::setDigitsOnly() { edit_->setInputFilter(platform::asciiDigitsOnly); }
+
 bool CodeCheckerForm::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (watched == edit_) {
-      if (platform::isEnterKey(key->key())) {
-        btnControlla->setFocus();
-        return true;
-      }
-      if (digitsOnly_ && platform::isEditShortcut(key)) {
-        // The edit shortcuts keep their meaning; a paste brings only the digits typing would.
-        if (!key->matches(QKeySequence::Paste)) return false;
-        const QString digits = platform::asciiDigitsOnly(QGuiApplication::clipboard()->text());
-        if (!digits.isEmpty()) edit_->insert(digits);
-        return true;
-      }
-      if (digitsOnly_ && !platform::isMoveOrDeleteKey(key->key())) {
-        const QString text = key->text();
-        if (!text.isEmpty() && !platform::IsAllDigits(text)) return true;
-      }
-    }
+  if (event->type() == QEvent::KeyPress && watched == edit_ &&
+      platform::isEnterKey(static_cast<QKeyEvent*>(event)->key())) {
+    btnControlla->setFocus();
+    return true;
   }
   return platform::Form::eventFilter(watched, event);
 }

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "core/checkers.h"
+#include "platform/edits.h"
 #include "platform/form.h"
 
 class QLabel;
@@ -17,8 +18,10 @@ namespace shell {
 // The edit of a checker. Its limit holds for typing and pasting only: a longer text
 // set by the card that opens the checker stays whole, so the check sees what the
 // card holds (a 16-digit tax-code field gives the VAT checker's length warning).
-// After every typed change the normaliser, when set, rewrites the text in place.
-class CodeEdit : public QLineEdit {
+// After every typed change the normaliser, when set, rewrites the text in place. A
+// digits-only checker's rule is its input filter, so a paste by any way (keys, menu,
+// middle click, drop) brings only what typing would.
+class CodeEdit : public platform::FilteredEdit {
   Q_OBJECT
  public:
   CodeEdit(QWidget* parent, const QString& objectName, int typingLimit);
@@ -58,14 +61,13 @@ class CodeCheckerForm : public platform::Form {
   // Keys in the edit: only digits, Backspace, Delete, Left and Right (and Tab, keys
   // that type nothing and the edit shortcuts, a paste bringing only its digits) get
   // through.
-  void setDigitsOnly(bool digitsOnly) { digitsOnly_ = digitsOnly; }
+  void setDigitsOnly();
 
   void FormShow() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   CodeEdit* edit_;
-  bool digitsOnly_ = false;
 };
 
 // Trimmed, a-z turned into A-Z: what typing leaves in the tax-code, card and IBAN edits.

@@ -7,7 +7,7 @@ TfrmPartitaIva::TfrmPartitaIva(QWidget* owner)
                              480, 254, QStringLiteral("txtPartitaIva"), 11,
                              QStringLiteral("Immettere il numero di partita IVA e premere il pulsante di controllo.")) {
   txtPartitaIva = codeEdit();
-  setDigitsOnly(true);
+  setDigitsOnly();
 }
 
 core::CheckVerdict TfrmPartitaIva::check() const {

@@ -231,6 +231,17 @@ TEST(TfrmPartitaIva, OnlyDigitsAndEditingKeysGetThrough) {
   EXPECT_EQ(form.focusWidget(), form.btnControlla);
 }
 
+TEST(TfrmPartitaIva, EveryWayOfPastingBringsOnlyTheDigitsTypingWould) {
+  const std::function<void(QLineEdit*, const QString&)> ways[] = {pasteByKey, pasteByMenu, drop, inputMethod};
+  for (const auto& put : ways) {
+    TfrmPartitaIva form(nullptr);
+    form.show();
+    form.txtPartitaIva->setFocus();
+    put(form.txtPartitaIva, QStringLiteral("IT 076-4352 0567 abc 99"));
+    EXPECT_EQ(form.txtPartitaIva->text(), QStringLiteral("07643520567"));
+  }
+}
+
 TEST(TfrmCarta, VerdictsAndKinds) {
   const QString wrong = QStringLiteral("Attenzione: il numero digitato risulta ERRATO!") + kCrLf2 +
                         QStringLiteral("Non è quindi possibile fornire informazioni relative al tipo di carta di credito.");
