@@ -269,8 +269,9 @@ char* LineFormat::writeBytes(char* out, const RecordBuffer& record) const {
 }
 
 char* LineFormat::writeFolded(char* out, const RecordBuffer& record) const {
-  // Room: a column of a width takes at most twice its width and kFold, and no more
-  // than its part of maxBytes_ (its fields' bytes, then its width).
+  // Room: a column of a width ends at most twice its width (or its fields' bytes) and
+  // kFold long, never more than its share of maxBytes_ (256 bytes a field, and its
+  // width), where its fields' bytes are written first.
   for (const LinePiece& p : pieces_) {
     if (p.width < 0) continue;
     char* const start = out;
@@ -315,7 +316,7 @@ void LineFormat::unfold(std::string_view folded, std::string& out) const {
     }
     const std::size_t length = out.size() - from;
     if (length < static_cast<std::size_t>(p.width)) out.append(p.width - length, ' ');
-    at = end + 1;
+    at = std::min(end + 1, folded.size());
   }
 }
 
