@@ -175,19 +175,65 @@ LineFormat::LineFormat(std::vector<LinePiece> pieces) : pieces_(std::move(pieces
 }
 
 namespace {
-// Whether `n` bytes from `p` hold a 0 (kFold): eight at a time, for the few bytes of a
-// column (a library search's start costs more than the column).
-bool holdsByte0(const char* p, std::size_t n) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101u, kHighs = 0x8080808080808080u;
+// Whether `n` bytes from `p` hold one below the blank (a control character): eight at
+// a time, for the few bytes of a column (a library search's start costs more than the
+// column).
+bool holdsControl(const char* p, std::size_t n) {
+  constexpr std::uint64_t kBlanks = 0x2020202020202020u, kHighs = 0x8080808080808080u;
   std::size_t i = 0;
   for (; i + 8 <= n; i += 8) {
     std::uint64_t v;
     std::memcpy(&v, p + i, 8);
-    if ((v - kOnes) & ~v & kHighs) return true;
+    if ((v - kBlanks) & ~v & kHighs) return true;
   }
   for (; i < n; ++i)
-    if (p[i] == 0) return true;
+    if (static_cast<unsigned char>(p[i]) < 0x20) return true;
   return false;
+}
+
+// What follows kFoldEscape in a folded column: the byte 0x1E, the byte 0x1F, a blank
+// of a run that a control character follows. In this order, as their places are.
+constexpr char kEscaped1E = '\x01', kEscaped1F = '\x02', kBlankBeforeControl = '\x03';
+
+// Writes the bytes of a folded column from `start` to `end` as writeFolded says
+// (0x1E, 0x1F and the blanks of a run that a control character follows as two bytes
+// each), in place, from its end back (there is room for twice its bytes); returns its
+// new end.
+char* escapeColumn(char* start, char* end) {
+  std::size_t extra = 0;
+  bool beforeControl = false;  // the first byte after the blanks met is a control character
+  for (const char* p = end; p > start;) {
+    const auto c = static_cast<unsigned char>(*--p);
+    if (c == ' ') {
+      extra += beforeControl;
+    } else {
+      beforeControl = c < 0x20;
+      extra += c == 0x1E || c == 0x1F;
+    }
+  }
+  char* out = end + extra;
+  char* const newEnd = out;
+  beforeControl = false;
+  for (const char* p = end; out > p;) {
+    const auto c = static_cast<unsigned char>(*--p);
+    if (c == ' ') {
+      if (beforeControl) {
+        *--out = kBlankBeforeControl;
+        *--out = kFoldEscape;
+      } else {
+        *--out = ' ';
+      }
+      continue;
+    }
+    beforeControl = c < 0x20;
+    if (c == 0x1E || c == 0x1F) {
+      *--out = c == 0x1E ? kEscaped1E : kEscaped1F;
+      *--out = kFoldEscape;
+    } else {
+      *--out = static_cast<char>(c);
+    }
+  }
+  return newEnd;
 }
 
 // The stored, trimmed bytes of `fields` joined by one blank, written at `out`.
@@ -223,19 +269,19 @@ char* LineFormat::writeBytes(char* out, const RecordBuffer& record) const {
 }
 
 char* LineFormat::writeFolded(char* out, const RecordBuffer& record) const {
-  bool first = true;
+  // Room: a column of a width ends at most twice its width (or its fields' bytes) and
+  // kFold long, never more than its share of maxBytes_ (256 bytes a field, and its
+  // width), where its fields' bytes are written first.
   for (const LinePiece& p : pieces_) {
     if (p.width < 0) continue;
-    if (!first) *out++ = kFold;
-    first = false;
     char* const start = out;
     out = writeJoined(out, record, p.fields);
-    if (holdsByte0(start, static_cast<std::size_t>(out - start))) return nullptr;
-    if (p.width > 0) {
-      // Cut to the width, and without the blanks the padding adds anyway.
-      if (out - start > p.width) out = start + p.width;
-      while (out > start && out[-1] == ' ') --out;
-    }
+    if (p.width == 0) break;  // the last column, as it is
+    // Cut to the width, and without the blanks the padding adds anyway.
+    if (out - start > p.width) out = start + p.width;
+    while (out > start && out[-1] == ' ') --out;
+    if (holdsControl(start, static_cast<std::size_t>(out - start))) out = escapeColumn(start, out);
+    *out++ = kFold;
   }
   return out;
 }
@@ -249,10 +295,28 @@ void LineFormat::unfold(std::string_view folded, std::string& out) const {
       out += literalBytes_[i];
       continue;
     }
+    if (p.width == 0) {
+      out.append(folded.substr(std::min(at, folded.size())));
+      break;
+    }
     const std::size_t end = std::min(folded.size(), folded.find(kFold, at));
-    out.append(folded.substr(at, end - at));
-    if (p.width > 0 && end - at < static_cast<std::size_t>(p.width)) out.append(p.width - (end - at), ' ');
-    at = end < folded.size() ? end + 1 : end;
+    const std::string_view column = folded.substr(at, end - at);
+    const std::size_t from = out.size();
+    if (column.find(kFoldEscape) == std::string_view::npos) {
+      out.append(column);
+    } else {
+      for (std::size_t k = 0; k < column.size(); ++k) {
+        char c = column[k];
+        if (c == kFoldEscape && k + 1 < column.size()) {
+          const char e = column[++k];
+          c = e == kEscaped1E ? '\x1E' : e == kEscaped1F ? '\x1F' : ' ';
+        }
+        out.push_back(c);
+      }
+    }
+    const std::size_t length = out.size() - from;
+    if (length < static_cast<std::size_t>(p.width)) out.append(p.width - length, ' ');
+    at = std::min(end + 1, folded.size());
   }
 }
 
@@ -606,11 +670,9 @@ void LineList::add(const LineFormat& format, const RecordBuffer& record) {
   // Written in place: the room holds the longest line the format can make.
   char* p = room(format.maxBytes_);
   if (folds_ && &format == foldsLinesOf_) {
-    if (char* end = format.writeFolded(p, record)) {
-      folding_ = true;
-      placed(end);
-      return;
-    }
+    folding_ = true;
+    placed(format.writeFolded(p, record));
+    return;
   }
   placed(format.writeBytes(p, record));
 }
@@ -776,12 +838,10 @@ bool lessFolded(TextView a, TextView b) {
 namespace {
 
 // Each Windows-1252 byte's place in the order of the folded characters (a-z as A-Z),
-// from 1: fewer than 256 places, so a byte each. For folded lines, kFold's place is
-// just below the blank's (between the control characters and the blank).
-std::array<std::uint8_t, 256> placesOf(bool folded) {
+// from 1: fewer than 256 places, so a byte each.
+std::array<std::uint8_t, 256> placesOfBytes() {
   std::array<std::uint32_t, 256> order{};
-  for (std::size_t b = 0; b < 256; ++b) order[b] = 2u * foldUpper(ansiToUnicode(static_cast<std::uint8_t>(b)));
-  if (folded) order[static_cast<std::uint8_t>(kFold)] = 2u * u' ' - 1;
+  for (std::size_t b = 0; b < 256; ++b) order[b] = foldUpper(ansiToUnicode(static_cast<std::uint8_t>(b)));
   std::array<std::uint32_t, 256> sorted = order;
   std::sort(sorted.begin(), sorted.end());
   const auto last = std::unique(sorted.begin(), sorted.end());
@@ -790,15 +850,11 @@ std::array<std::uint8_t, 256> placesOf(bool folded) {
     out[b] = static_cast<std::uint8_t>(std::lower_bound(sorted.begin(), last, order[b]) - sorted.begin() + 1);
   return out;
 }
-const std::array<std::uint8_t, 256>& foldedPlaces() {
-  static const std::array<std::uint8_t, 256> places = placesOf(true);
-  return places;
-}
 
 }  // namespace
 
 const std::array<std::uint8_t, 256>& bytePlaces() {
-  static const std::array<std::uint8_t, 256> places = placesOf(false);
+  static const std::array<std::uint8_t, 256> places = placesOfBytes();
   return places;
 }
 
@@ -822,7 +878,7 @@ class LineSorter {
   // A list whose lines are all folded, or none (LineList::sort sorts others whole).
   explicit LineSorter(const LineList& list)
       : store_(*list.store_),
-        places_(list.hasFolded_ ? foldedPlaces().data() : bytePlaces().data()),
+        places_(bytePlaces().data()),
         wide_(list.store_->hasTexts()),
         chars_(wide_ ? 3 : 8),
         bits_(wide_ ? 21 : 8),

@@ -98,11 +98,15 @@ class LineFormat {
   // `out` as Windows-1252 bytes (room for maxBytes_) with no allocation; returns its
   // end. The same text as appendTo, in the code page the fields are stored in.
   char* writeBytes(char* out, const RecordBuffer& record) const;
-  // The line folded: its columns' texts only, each cut to its width and without the
-  // blanks its padding would add, kFold between them (the literals, the same in every
-  // line, left out). The folded lines of a list are in the order of their lines (with
-  // kFold placed just below the blank), and a third of the bytes or less. Null when a
-  // column holds a kFold byte of its own (the line is then kept whole).
+  // The line folded: its columns' texts only (the literals, the same in every line,
+  // left out): a column of a width cut to it, without the blanks its padding would
+  // add, and kFold after it; the last column, left as long as it is, as it is. A third
+  // of the bytes or less, and in the order of the lines when compared byte by byte by
+  // their places (bytePlaces): kFold stands for the padding, whose blanks sort above
+  // the control bytes and below every other byte. A column's own blanks sort against
+  // the padding as the byte after them does: those that a control byte follows are
+  // written below kFold, as kFoldEscape and 0x03, and the column's own 0x1E and 0x1F
+  // as kFoldEscape and 0x01 or 0x02 (all between the control bytes and kFold).
   char* writeFolded(char* out, const RecordBuffer& record) const;
   // A folded line's text made whole again, as Windows-1252 bytes.
   void unfold(std::string_view folded, std::string& out) const;
@@ -113,11 +117,12 @@ class LineFormat {
   // writeFolded can fold every line: no computed column, and a column left as long as
   // it is (width 0) only as the last.
   bool foldable_ = true;
-  std::size_t maxBytes_ = 0;   // room writeBytes may use, columns not yet cut included
+  std::size_t maxBytes_ = 0;   // room writeBytes or writeFolded may use, columns not yet cut included
 };
 
-// What separates a folded line's columns (see LineFormat::writeFolded).
-constexpr char kFold = '\0';
+// What ends a folded line's column, and what starts a byte or blank written as two
+// (see LineFormat::writeFolded): the places of 0x1F and 0x1E, just below the blank.
+constexpr char kFold = '\x1F', kFoldEscape = '\x1E';
 
 class LineStore;
 

@@ -273,53 +273,139 @@ TEST(ListOrder, LongRangesOfManyDifferentBeginningsSortAsTheFoldedComparison) {
   }
 }
 
+// The list order of `texts` by the stable folded comparison: their indexes.
+std::vector<std::size_t> stableFoldedOrder(const std::vector<Text>& texts) {
+  std::vector<std::size_t> order(texts.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return core::lessFolded(texts[a], texts[b]); });
+  return order;
+}
+
+// Sets a field's stored bytes as they are (untrimmed, any byte).
+void setRaw(core::RecordBuffer& r, std::size_t field, const std::string& bytes) {
+  std::uint8_t* p = r.data() + layout().offset(field);
+  p[0] = static_cast<std::uint8_t>(bytes.size());
+  std::copy(bytes.begin(), bytes.end(), p + 1);
+}
+
+TEST(ListOrder, ABlankFollowedByAControlByteSortsBelowAColumnsPadding) {
+  // "A    Z" against "A \tB Z": the tab comes before the blank that pads "A".
+  using namespace core::line;
+  const core::LineFormat format({column({0}, 5), rest({1})});
+  core::LineList list;
+  for (const std::string tipo : {"A", "A \tB"}) {
+    core::RecordBuffer r(layout());
+    setRaw(r, 0, tipo);
+    setRaw(r, 1, "Z");
+    list.add(format, r);
+  }
+  const core::LargeVector<std::size_t> order = list.sortedOrder();
+  EXPECT_EQ(std::vector<std::size_t>(order.begin(), order.end()), (std::vector<std::size_t>{1, 0}));
+  EXPECT_EQ(list[1], u"A \tB Z");
+}
+
 TEST(ListOrder, LinesOfAFormatKeptFoldedReadAndSortAsTheirTexts) {
   // A list keeps the lines of a format by their columns' texts only; they must read as
-  // their whole texts and sort as those do: columns cut at their width (ending in a
-  // blank), filling it exactly, empty, joined with an empty field, holding control
-  // characters, blanks and the byte kept between columns, equal lines in file order.
+  // their whole texts and sort as those do, for every byte a field can hold: columns
+  // cut at their width (ending in a blank or a control byte), filling it exactly,
+  // empty, joined with an empty field; every byte value inside a field, after a blank
+  // or a run of blanks, at a field's end and start; the bytes a folded line is made
+  // with; equal lines in file order. Short lists, long ones (sorted side by side and
+  // dealt out by their first characters), lists with NULs and without, and lines of
+  // the format among lines kept whole.
   using namespace core::line;
-  auto raw = [](core::RecordBuffer& r, std::size_t field, const std::string& bytes) {
-    std::uint8_t* p = r.data() + layout().offset(field);
-    p[0] = static_cast<std::uint8_t>(bytes.size());
-    std::copy(bytes.begin(), bytes.end(), p + 1);
+  const std::vector<std::string> fixed = {"",        "A",       "a",    "AB",       "AB C",       "AB\x05C", "ABC",
+                                          "ABCDEF",  "ABCDEFGH", "AB CDEF", "Fiat", "fiat", "\xE8lite", "_",
+                                          "Z",       "A\x1F",   std::string("A\0B", 3), "A!", "A  B", "\x80uro",
+                                          "A \x1E",  "A\x1E\x03", "A\x1F\x01"};
+  // Every byte value in each of these places.
+  auto withByte = [](std::size_t pattern, char b) {
+    switch (pattern) {
+      case 0: return std::string("A") + b + "B";
+      case 1: return std::string("A ") + b + "B";
+      case 2: return std::string("A  ") + b;
+      case 3: return std::string(1, b) + "A";
+      default: return std::string("AB ") + b + "C";
+    }
   };
-  const std::string values[] = {"",       "A",        "a",      "AB",       "AB C",       "AB\x05C", "ABC",
-                                "ABCDEF", "ABCDEFGH", "AB CDEF", "Fiat",    "fiat",       "\xE8lite", "_",
-                                "Z",      "A\x1F",    "A\x00B", "A!",       "A  B",       "\x80uro"};
+  constexpr std::size_t kPatterns = 5;
   const core::LineFormat formats[] = {
+      core::LineFormat({column({0}, 5), rest({1})}),
       core::LineFormat({column({0}, 4), literal(u"  "), column({1, 2}, 6), literal(u" | "), rest({3})}),
       core::LineFormat({literal(u"Tipo: "), column({0}, 3), column({1}, 5), literal(u" fine")}),
+      core::LineFormat({column({1}, 4), column({0}, 6)}),
   };
-  std::mt19937 random(11);
+  auto hasNul = [](const std::string& v) { return v.find('\0') != std::string::npos; };
+
+  // A format's lines of `n` records, field f of record i holding value(i, f), checked
+  // against the stable sort.
+  auto check = [&](const core::LineFormat& format, std::size_t n,
+                   const std::function<std::string(std::size_t, std::size_t)>& value, std::size_t wholeEvery) {
+    core::LineList list;
+    std::vector<Text> texts;
+    for (std::size_t i = 0; i < n; ++i) {
+      core::RecordBuffer r(layout());
+      for (std::size_t field = 0; field < 4; ++field) setRaw(r, field, value(i, field));
+      texts.push_back(format.build(r));
+      if (wholeEvery && i % wholeEvery == 0) list.add(texts.back());
+      else list.add(format, r);
+    }
+    ASSERT_EQ(list.toVector(), texts);
+    const std::vector<std::size_t> expected = stableFoldedOrder(texts);
+    const core::LargeVector<std::size_t> order = list.sortedOrder();
+    ASSERT_EQ(std::vector<std::size_t>(order.begin(), order.end()), expected);
+    list.sort();
+    for (std::size_t i = 0; i < n; ++i) ASSERT_EQ(list[i], texts[expected[i]]) << i;
+  };
+
   for (std::size_t f = 0; f < std::size(formats); ++f) {
     SCOPED_TRACE(f);
-    const core::LineFormat& format = formats[f];
-    // With the byte kept between columns in a field, such a line is kept whole.
-    for (const auto& [n, withFoldByte] : {std::pair{std::size_t{2000}, false}, std::pair{std::size_t{30000}, false},
-                                          std::pair{std::size_t{3000}, true}}) {
-      SCOPED_TRACE(n);
-      core::LineList list;
-      std::vector<Text> texts;
-      for (std::size_t i = 0; i < n; ++i) {
-        core::RecordBuffer r(layout());
-        for (std::size_t field = 0; field < 4; ++field) {
-          std::string v = values[random() % std::size(values)];
-          if (!withFoldByte && v.find('\0') != std::string::npos) v = "B";
-          raw(r, field, v);
-        }
-        list.add(format, r);
-        texts.push_back(format.build(r));
+    {
+      // Every value twice in one field, the other fields the same but for letter case
+      // (equal lines): each byte value in each place, without NULs and with them.
+      SCOPED_TRACE("every byte in every place");
+      for (const bool nuls : {false, true}) {
+        std::vector<std::string> all;
+        for (const std::string& v : fixed)
+          if (nuls || !hasNul(v)) all.push_back(v);
+        for (std::size_t pattern = 0; pattern < kPatterns; ++pattern)
+          for (int b = nuls ? 0 : 1; b < 256; ++b) all.push_back(withByte(pattern, static_cast<char>(b)));
+        for (std::size_t valued = 0; valued < 2; ++valued)
+          check(formats[f], all.size() * 2,
+                [&](std::size_t i, std::size_t field) -> std::string {
+                  return field == valued ? all[i / 2] : i % 2 ? "Z" : "z";
+                },
+                0);
       }
-      ASSERT_EQ(list.toVector(), texts);
-      std::vector<std::size_t> expected(n);
-      for (std::size_t i = 0; i < n; ++i) expected[i] = i;
-      std::stable_sort(expected.begin(), expected.end(),
-                       [&](std::size_t a, std::size_t b) { return core::lessFolded(texts[a], texts[b]); });
-      const core::LargeVector<std::size_t> order = list.sortedOrder();
-      ASSERT_EQ(std::vector<std::size_t>(order.begin(), order.end()), expected);
-      list.sort();
-      for (std::size_t i = 0; i < n; ++i) ASSERT_EQ(list[i], texts[expected[i]]) << i;
+    }
+    struct Case {
+      const char* name;
+      std::size_t lines;
+      bool nuls;
+      std::size_t wholeEvery = 0;  // every so many lines added as their texts, kept whole
+    } cases[] = {
+        {"short", 3000, false},
+        {"short, with NULs", 3000, true},
+        {"long, without NULs", 60000, false},
+        {"long, with NULs", 60000, true},
+        {"beside lines kept whole", 3000, true, 7},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      std::mt19937 random(11);
+      check(
+          formats[f], c.lines,
+          [&](std::size_t, std::size_t) {
+            for (;;) {
+              // Half the values with a byte of any value in one of its places.
+              const std::size_t pattern = random() % (2 * kPatterns);
+              std::string v = pattern < kPatterns ? withByte(pattern, static_cast<char>(random() % 256))
+                                                  : fixed[random() % fixed.size()];
+              if (c.nuls || !hasNul(v)) return v;
+            }
+          },
+          c.wholeEvery);
     }
   }
 }
