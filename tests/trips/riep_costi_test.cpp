@@ -241,12 +241,9 @@ TEST_F(RiepCosti, PrintTitleAndTrailerLines) {
 // failure named by its file and nothing else; the earlier file stays byte for byte, no
 // temporary file is left, and the summary stays open.
 TEST_F(RiepCosti, APrintIntoAFileOnAFullDiskSaysTheFileAndKeepsTheEarlierOne) {
-  std::vector<TripFields> many;
-  for (int i = 0; i < 3000; ++i) {
-    const QString day = QStringLiteral("%1/03/2024").arg(i % 28 + 1, 2, 10, QLatin1Char('0'));
-    many.push_back(tripOn(day, "Milano", "AB123CD", "30", "120", "10,50"));
-  }
-  appendTrips(many);
+  // 3,000 trips: written as one file, about 60 printed pages.
+  const core::RecordBuffer trip = tripRecord(tripOn("05/03/2024", "Milano", "AB123CD", "30", "120", "10,50"));
+  dir.write(kTripArchive, QByteArray(reinterpret_cast<const char*>(trip.data()), qsizetype(trip.size())).repeated(3000));
   interval("01", "Marzo", "31", "Marzo");
   const QByteArray earlier(3000, 'e');
   view([&](TfrmRiepCosti& s) {
