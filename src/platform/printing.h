@@ -46,8 +46,8 @@ bool printDocument(QPrinter& printer, const std::function<bool(QPainter& painter
 // the writer meant it: it ends with the trailer ("startxref", the offset, "%%EOF"), the
 // cross-reference table stands at that offset, each object it lists stands at its
 // offset, and the trailer's dictionary agrees with the table (its /Size is the table's
-// count, its /Root names an object the table lists in use). A file that lost bytes anywhere (a write that failed, then one that did not)
-// or its end fails.
+// count, its /Root names an object the table lists in use). A file that lost bytes
+// anywhere (a write that failed, then one that did not) or its end fails.
 bool isWholePdf(QByteArrayView pdf);
 
 }  // namespace platform
