@@ -81,8 +81,9 @@ bool printList(QWidget* window, const QString& title, const QStringList& lines, 
     auto report = prepareListReport(shown, lines, options.trailer);
     return report->print(window);
   } catch (const platform::report::ReportError& e) {
-    // What the program's default handling would show: the failure's own message.
-    platform::error(QString::fromStdString(e.what()), window);
+    // What the program's default handling would show: the failure's own message (a
+    // print into a file names the file, one on paper the printer).
+    platform::error(e.message(), window);
     return false;
   }
 }

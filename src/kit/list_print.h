@@ -63,7 +63,8 @@ std::unique_ptr<platform::report::Report> prepareListReport(const QString& title
 // The whole print: checks and question as `options` say, then the print dialog.
 // Returns true when the report went to the printer; false when refused, stopped by
 // the question or cancelled in the print dialog. A failure of the printer shows its
-// own message in an error box; the window stays open either way.
+// own message in an error box (into a file, platform::printFileError naming the file,
+// whatever page failed; the earlier file stays); the window stays open either way.
 bool printList(QWidget* window, const QString& title, const QStringList& lines,
                const ListPrintOptions& options = {});
 // The same over the lines of a result list, in list order.

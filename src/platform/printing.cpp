@@ -7,7 +7,10 @@
 #include <QPrinter>
 
 #include <charconv>
+#include <exception>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/files.h"
 
@@ -25,8 +28,7 @@ long long leadingNumber(std::string_view text, std::size_t& used) {
 }
 
 QString paperFailure(const QPrinter& printer, bool begun) {
-  return begun ? QStringLiteral("Printing on \"%1\" failed.").arg(printer.printerName())
-               : QStringLiteral("Printer \"%1\" is not available.").arg(printer.printerName());
+  return begun ? paperPrintError(printer.printerName()) : printerUnavailableError(printer.printerName());
 }
 
 // The document drawn on the printer as it is set up; false with the printer's own
@@ -37,13 +39,47 @@ bool drawOnPrinter(QPrinter& printer, const std::function<bool(QPainter&)>& draw
     if (failure) *failure = paperFailure(printer, false);
     return false;
   }
-  const bool drawn = draw(painter);
-  const bool ended = painter.end();
+  bool drawn = false;
+  try {
+    drawn = draw(painter);
+  } catch (const std::exception&) {
+    // A drawing that throws has not drawn the document: the same failure as one that
+    // gives up, said by every route in the same words.
+  }
+  const bool ended = painter.isActive() && painter.end();
   if (!drawn || !ended || printer.printerState() == QPrinter::Error) {
     if (failure) *failure = paperFailure(printer, true);
     return false;
   }
   return true;
+}
+
+// Puts the chosen file back on the printer on every way out: a printer left naming the
+// temporary file would write its next print there, report success, and never write the
+// chosen file.
+class FileNameBack {
+ public:
+  FileNameBack(QPrinter& printer, QString file) : printer_(printer), file_(std::move(file)) {}
+  ~FileNameBack() { printer_.setOutputFileName(file_); }
+  FileNameBack(const FileNameBack&) = delete;
+  FileNameBack& operator=(const FileNameBack&) = delete;
+
+ private:
+  QPrinter& printer_;
+  QString file_;
+};
+
+// The value of `key` in a PDF dictionary's text, with the text after it; empty when the
+// key is not there.
+std::string_view dictionaryValue(std::string_view dictionary, std::string_view key) {
+  for (std::size_t at = dictionary.find(key); at != std::string_view::npos; at = dictionary.find(key, at + 1)) {
+    std::string_view rest = dictionary.substr(at + key.size());
+    // "/Size" is not "/SizeX": a name ends at a blank.
+    if (rest.empty() || (rest.front() != ' ' && rest.front() != '\n' && rest.front() != '\r')) continue;
+    while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\n' || rest.front() == '\r')) rest.remove_prefix(1);
+    return rest;
+  }
+  return {};
 }
 
 }  // namespace
@@ -53,6 +89,17 @@ QString printFileOf(const QPrinter& printer) {
   const QPaintEngine* engine = const_cast<QPrinter&>(printer).paintEngine();
   if (engine && engine->type() == QPaintEngine::Picture) return QString();
   return printer.outputFileName();
+}
+
+QString paperPrintError(const QString& printerName) {
+  if (printerName.isEmpty()) return QStringLiteral("Attenzione: la stampa del documento non è andata a buon fine.");
+  return QStringLiteral("Attenzione: la stampa del documento sulla stampante \"%1\" non è andata a buon fine.")
+      .arg(printerName);
+}
+
+QString printerUnavailableError(const QString& printerName) {
+  if (printerName.isEmpty()) return QStringLiteral("Attenzione: la stampante non è disponibile.");
+  return QStringLiteral("Attenzione: la stampante \"%1\" non è disponibile.").arg(printerName);
 }
 
 QString printFileError(const QString& path) {
@@ -66,11 +113,10 @@ bool printDocument(QPrinter& printer, const std::function<bool(QPainter& painter
   const QString file = printFileOf(printer);
   if (file.isEmpty()) return drawOnPrinter(printer, draw, error);
 
+  const FileNameBack back(printer, file);
   const bool written = writeWholeFileNamed(file, [&](const QString& temporary) {
     printer.setOutputFileName(temporary);
-    const bool printed = drawOnPrinter(printer, draw, nullptr);
-    printer.setOutputFileName(file);
-    if (!printed) return false;
+    if (!drawOnPrinter(printer, draw, nullptr)) return false;
     QFile pdf(temporary);
     if (!pdf.open(QIODevice::ReadOnly)) return false;
     if (pdf.size() == 0) return false;
@@ -105,6 +151,7 @@ bool isWholePdf(QByteArrayView pdf) {
   if (count < 1 || used >= table.size() || table[used] != '\n') return false;
   table.remove_prefix(used + 1);
   if (static_cast<unsigned long long>(count) > table.size() / 20) return false;
+  const std::string_view entries = table;
   for (long long object = 0; object < count; ++object, table.remove_prefix(20)) {
     const std::string_view entry = table.substr(0, 20);
     if (entry[10] != ' ' || entry[16] != ' ' || entry[18] != ' ' || entry[19] != '\n') return false;
@@ -119,7 +166,16 @@ bool isWholePdf(QByteArrayView pdf) {
         all.substr(static_cast<std::size_t>(offset), header.size()) != header)
       return false;
   }
-  return table.starts_with("trailer\n");
+  if (!table.starts_with("trailer\n")) return false;
+
+  // The trailer's dictionary describes the same table: /Size is its count, /Root names
+  // an object it lists in use ("<number> 0 R").
+  const std::string_view size = dictionaryValue(table, "/Size");
+  if (leadingNumber(size, used) != count) return false;
+  const std::string_view root = dictionaryValue(table, "/Root");
+  const long long catalog = leadingNumber(root, used);
+  if (catalog < 1 || catalog >= count || !root.substr(used).starts_with(" 0 R")) return false;
+  return entries[static_cast<std::size_t>(catalog) * 20 + 17] == 'n';
 }
 
 }  // namespace platform

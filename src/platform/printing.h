@@ -26,18 +26,28 @@ QString printFileOf(const QPrinter& printer);
 // folder in its place): the program's access wording, naming the file.
 QString printFileError(const QString& path);
 
+// What is said when a print on paper fails, naming the printer (`printerName`, as the
+// printer gives it; without one the sentence names none): the document could not be
+// printed whole, or the printer could not even start it.
+QString paperPrintError(const QString& printerName);
+QString printerUnavailableError(const QString& printerName);
+
 // Draws one document on `printer`: `draw` is given a painter begun on the printer,
 // starts each page after the first with QPrinter::newPage and returns false when it
-// cannot go on (a page that could not be started). Returns false, with the text to say
-// in *error, when the document could not be printed whole; on paper the printer's own
-// message, into a file printFileError.
+// cannot go on (a page that could not be started). A drawing that throws a
+// std::exception has failed like one that returns false: nothing it throws leaves
+// here. Returns false, with the text to say in *error, when the document could not be
+// printed whole: on paper paperPrintError or printerUnavailableError, into a file
+// printFileError. Whatever the outcome, the printer names the chosen file again
+// afterwards, so the same printer can print again into it.
 bool printDocument(QPrinter& printer, const std::function<bool(QPainter& painter)>& draw, QString* error);
 
 // Whether `pdf` holds a whole document as Qt's PDF writer writes it, every byte where
 // the writer meant it: it ends with the trailer ("startxref", the offset, "%%EOF"), the
-// cross-reference table stands at that offset, and each object it lists stands at its
-// offset. A file that lost bytes anywhere (a write that failed, then one that did not)
-// or its end fails.
+// cross-reference table stands at that offset, each object it lists stands at its
+// offset, and the trailer's dictionary agrees with the table (its /Size is the table's
+// count, its /Root names an object the table lists in use). A file that lost bytes
+// anywhere (a write that failed, then one that did not) or its end fails.
 bool isWholePdf(QByteArrayView pdf);
 
 }  // namespace platform

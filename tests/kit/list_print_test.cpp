@@ -11,6 +11,7 @@
 #include "platform/qtext.h"
 #include "support/helpers.h"
 #include "support/scripted_host.h"
+#include "support/small_disk.h"
 
 using namespace platform::report;
 
@@ -201,6 +202,38 @@ TEST_F(ListPrintFlow, CancelSaysNothingAndPrinterFailureShowsItsOwnMessage) {
   ASSERT_EQ(host.boxes.size(), 1u);
   EXPECT_EQ(host.last().kind, platform::MsgKind::Error);
   EXPECT_EQ(host.last().text, platform::printFileError(host.printPdfPath));
+}
+
+// A list of many pages printed into a PDF on a full disk: whichever page the printer can
+// no longer start, the failure is said naming the file, once, and nothing else follows;
+// the earlier file stays byte for byte and no temporary file is left.
+TEST_F(ListPrintFlow, ALongListOnAFullDiskSaysTheFileWhateverThePage) {
+  SmallDisk disk(256 * 1024);
+  if (!disk.mounted()) GTEST_SKIP() << disk.skipReason().toStdString();
+  const QStringList lines = someLines(3000);
+  const QByteArray earlier(3000, 'e');
+  host.printPdfPath = disk.file(QStringLiteral("lista.pdf"));
+  for (const std::size_t room : {std::size_t{0}, std::size_t{16 * 1024}, std::size_t{96 * 1024}}) {
+    for (const bool withEarlier : {true, false}) {
+      SCOPED_TRACE(testing::Message() << room << " bytes free, " << (withEarlier ? "an earlier file" : "no earlier file"));
+      host.clear();
+      QFile::remove(host.printPdfPath);
+      if (withEarlier) disk.write(QStringLiteral("lista.pdf"), earlier);
+      disk.fill(room);
+      EXPECT_FALSE(kit::printList(&window, QStringLiteral("Riepilogo schede veicoli in archivio"), lines));
+      ASSERT_EQ(host.boxes.size(), 1u);
+      EXPECT_EQ(host.last().kind, platform::MsgKind::Error);
+      EXPECT_EQ(host.last().text, platform::printFileError(host.printPdfPath));
+      QStringList left = {QString::fromLatin1(SmallDisk::kFiller)};
+      if (withEarlier) {
+        EXPECT_EQ(disk.read(QStringLiteral("lista.pdf")), earlier);
+        left << QStringLiteral("lista.pdf");
+      }
+      left.sort();
+      EXPECT_EQ(disk.entries(), left);
+      disk.unfill();
+    }
+  }
 }
 
 TEST_F(ListPrintFlow, HundredLinePdfFromAResultList) {

@@ -11,6 +11,8 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 
+#include <stdexcept>
+
 #include "platform/report/report.h"
 #include "support/helpers.h"
 #include "support/scripted_host.h"
@@ -23,7 +25,7 @@ using platform::printFileError;
 namespace {
 
 // A PDF as Qt's writer lays one out (a blank after the sizes), built by hand: objects 1
-// at 9 and 2 at 29, the table at 49.
+// at 9 and 2 at 29, the table at 49, the catalog object 2.
 const QByteArray kHandBuilt =
     "%PDF-1.4\n"
     "1 0 obj\n<<>>\nendobj\n"
@@ -32,8 +34,14 @@ const QByteArray kHandBuilt =
     "0000000000 65535 f \n"
     "0000000009 00000 n \n"
     "0000000029 00000 n \n"
-    "trailer\n<<\n/Size 3 \n>>\n"
+    "trailer\n<<\n/Size 3 \n/Info 1 0 R\n/Root 2 0 R\n>>\n"
     "startxref\n49 \n%%EOF\n";
+
+// kHandBuilt with `from` replaced by `to` (which must be there).
+QByteArray spoiled(const char* from, const char* to) {
+  EXPECT_TRUE(kHandBuilt.contains(from)) << from;
+  return QByteArray(kHandBuilt).replace(from, to);
+}
 
 QStringList entries(const QString& folder) {
   return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
@@ -73,6 +81,17 @@ TEST(WholePdf, TheTrailerTheTableAndEveryObjectStandWhereTheWriterMeant) {
       {"no PDF at all", QByteArray("hello world, no pdf here %%EOF\n")},
       {"the table past the trailer", QByteArray(kHandBuilt).replace("startxref\n49 \n", "startxref\n999 \n")},
       {"a table longer than the file", QByteArray(kHandBuilt).replace("xref\n0 3\n", "xref\n0 9\n")},
+      // The trailer's dictionary describes another table.
+      {"a size larger than the table", spoiled("/Size 3 ", "/Size 4 ")},
+      {"a size smaller than the table", spoiled("/Size 3 ", "/Size 2 ")},
+      {"no size", spoiled("/Size 3 \n", "")},
+      {"a size that is no number", spoiled("/Size 3 ", "/Size x ")},
+      {"only a longer name than the size", spoiled("/Size 3 ", "/Sizes 3 ")},
+      {"no root", spoiled("/Root 2 0 R\n", "")},
+      {"a root past the table", spoiled("/Root 2 0 R", "/Root 3 0 R")},
+      {"the free object 0 as the root", spoiled("/Root 2 0 R", "/Root 0 0 R")},
+      {"a root the table lists as free", spoiled("0000000029 00000 n \n", "0000000000 00000 f \n")},
+      {"a root of another generation", spoiled("/Root 2 0 R", "/Root 2 1 R")},
   };
   for (const Case& c : broken) {
     SCOPED_TRACE(c.name);
@@ -108,6 +127,13 @@ TEST(PrintIntoAFile, AFailureKeepsTheEarlierFileAndSaysItInTheProgramsWords) {
       {"a missing folder", dir.file("manca/stampa.pdf"), drawTwoPages},
       {"a folder in its place", dir.file("cartella.pdf"), drawTwoPages},
       {"the drawing gives up", dir.file("stampa.pdf"), [](QPrinter&, QPainter&) { return false; }},
+      {"the drawing throws", dir.file("stampa.pdf"),
+       [](QPrinter&, QPainter&) -> bool { throw std::runtime_error("disegno interrotto"); }},
+      {"the drawing throws on its second page", dir.file("stampa.pdf"),
+       [](QPrinter& printer, QPainter& painter) -> bool {
+         drawTwoPages(printer, painter);
+         throw std::runtime_error("disegno interrotto");
+       }},
   };
   dir.write("stampa.pdf", "earlier");
   const QStringList before = entries(dir.path());
@@ -124,6 +150,87 @@ TEST(PrintIntoAFile, AFailureKeepsTheEarlierFileAndSaysItInTheProgramsWords) {
   EXPECT_EQ(printFileError(dir.file("manca/stampa.pdf")),
             "Attenzione: il sistema non permette di accedere al file \"stampa.pdf\".\n\r\n\r"
             "Accertarsi di possedere i privilegi di scrittura nella cartella scelta e che il disco non sia pieno.");
+}
+
+// A drawing that throws leaves the printer naming the chosen file, not the temporary
+// one: the next print on the same printer writes the chosen file. What printDocument
+// does not catch (no std::exception) goes on to the caller, and the printer is put
+// back all the same.
+TEST(PrintIntoAFile, AfterADrawingThatThrowsTheSamePrinterPrintsIntoTheChosenFile) {
+  TempExeDir dir;
+  const QString chosen = dir.file("stampa.pdf");
+  struct Case {
+    const char* name;
+    std::function<bool(QPrinter&, QPainter&)> draw;
+    bool escapes;
+  } cases[] = {
+      {"a std::exception", [](QPrinter&, QPainter&) -> bool { throw std::runtime_error("disegno interrotto"); },
+       false},
+      {"anything else, after a page", [](QPrinter& printer, QPainter& painter) -> bool {
+         drawTwoPages(printer, painter);
+         throw 7;
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dir.write("stampa.pdf", "earlier");
+    QPrinter printer(QPrinter::HighResolution);
+    printInto(printer, chosen);
+    QString error;
+    if (c.escapes) {
+      EXPECT_THROW(printDocument(printer, [&](QPainter& p) { return c.draw(printer, p); }, &error), int);
+    } else {
+      EXPECT_FALSE(printDocument(printer, [&](QPainter& p) { return c.draw(printer, p); }, &error));
+      EXPECT_EQ(error, printFileError(chosen));
+    }
+    EXPECT_EQ(printer.outputFileName(), chosen);
+    EXPECT_EQ(dir.read("stampa.pdf"), "earlier");
+    EXPECT_EQ(entries(dir.path()), QStringList{"stampa.pdf"});
+
+    error.clear();
+    ASSERT_TRUE(printDocument(printer, [&](QPainter& p) { return drawTwoPages(printer, p); }, &error))
+        << error.toStdString();
+    EXPECT_TRUE(isWholePdf(dir.read("stampa.pdf")));
+    EXPECT_EQ(entries(dir.path()), QStringList{"stampa.pdf"});
+  }
+}
+
+// On paper the failures are said in the program's words, naming the printer.
+TEST(PrintOnPaper, AFailureIsSaidInItalianNamingThePrinter) {
+  EXPECT_EQ(platform::paperPrintError(QStringLiteral("Ufficio")),
+            "Attenzione: la stampa del documento sulla stampante \"Ufficio\" non è andata a buon fine.");
+  EXPECT_EQ(platform::paperPrintError(QString()), "Attenzione: la stampa del documento non è andata a buon fine.");
+  EXPECT_EQ(platform::printerUnavailableError(QStringLiteral("Ufficio")),
+            "Attenzione: la stampante \"Ufficio\" non è disponibile.");
+  EXPECT_EQ(platform::printerUnavailableError(QString()), "Attenzione: la stampante non è disponibile.");
+
+  // A printer that cannot start a document.
+  {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);  // no file: nowhere to print
+    QString error;
+    EXPECT_FALSE(printDocument(printer, [](QPainter&) { return true; }, &error));
+    EXPECT_EQ(error, platform::printerUnavailableError(printer.printerName()));
+  }
+  // A document begun on the printer that cannot be drawn whole, or whose drawing
+  // throws: the preview's printer stands for one on paper.
+  const std::function<bool(QPainter&)> draws[] = {
+      [](QPainter&) { return false; },
+      [](QPainter&) -> bool { throw std::runtime_error("disegno interrotto"); },
+  };
+  for (const auto& draw : draws) {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewWidget preview(&printer);
+    QString error = QStringLiteral("none");
+    bool printed = true;
+    QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, [&](QPrinter* p) {
+      printed = printDocument(*p, draw, &error);
+    });
+    preview.updatePreview();
+    EXPECT_FALSE(printed);
+    EXPECT_EQ(error, platform::paperPrintError(printer.printerName()));
+  }
 }
 
 TEST(PrintIntoAFile, AFullDiskKeepsTheEarlierFileByteForByteOrLeavesNone) {

@@ -14,12 +14,14 @@
 #include "app/app.h"
 #include "core/clock.h"
 #include "platform/edits.h"
+#include "platform/printing.h"
 #include "platform/widgets.h"
 #include "shell/frm_guida.h"
 #include "support/helpers.h"
 #include "support/result_list.h"
 #include "support/app/summary_menu_test.h"
 #include "support/scripted_host.h"
+#include "support/small_disk.h"
 #include "support/summary_menu.h"
 #include "trips/frm_menu_riep_costi.h"
 #include "trips/trip_archive.h"
@@ -233,6 +235,37 @@ TEST_F(RiepCosti, PrintTitleAndTrailerLines) {
   const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
   EXPECT_TRUE(text.contains(QRegularExpression("Riepilogo consumi carburante e km percorsi +- +Targa veicolo: +AB123CD")));
   EXPECT_TRUE(text.contains("TOTALE COSTI CARBURANTE:           € 10,225")) << text.toStdString();
+}
+
+// The summary of many pages printed into a PDF on a full disk: after the question, the
+// failure named by its file and nothing else; the earlier file stays byte for byte, no
+// temporary file is left, and the summary stays open.
+TEST_F(RiepCosti, APrintIntoAFileOnAFullDiskSaysTheFileAndKeepsTheEarlierOne) {
+  // 3,000 trips: written as one file, about 60 printed pages.
+  const core::RecordBuffer trip = tripRecord(tripOn("05/03/2024", "Milano", "AB123CD", "30", "120", "10,50"));
+  dir.write(kTripArchive, QByteArray(reinterpret_cast<const char*>(trip.data()), qsizetype(trip.size())).repeated(3000));
+  interval("01", "Marzo", "31", "Marzo");
+  const QByteArray earlier(3000, 'e');
+  view([&](TfrmRiepCosti& s) {
+    ASSERT_EQ(listCount(s.lstRecords), 3000);
+    {
+      // The disk takes the executable's folder for its life; the archive is read already.
+      SmallDisk disk(256 * 1024);
+      if (!disk.mounted()) GTEST_SKIP() << disk.skipReason().toStdString();
+      disk.write("riepilogo.pdf", earlier);
+      disk.fill(16 * 1024);
+      host.printPdfPath = disk.file("riepilogo.pdf");
+      host.clear();
+      click(s.btnStampa);
+      EXPECT_EQ(host.texts(),
+                QStringList({"Si vuole stampare il presente riepilogo?", platform::printFileError(host.printPdfPath)}));
+      EXPECT_EQ(host.last().kind, MsgKind::Error);
+      EXPECT_EQ(disk.read("riepilogo.pdf"), earlier);
+      EXPECT_EQ(disk.entries(), QStringList({SmallDisk::kFiller, "riepilogo.pdf"}));
+      EXPECT_TRUE(s.isVisible());
+    }
+    platform::setExeDir(dir.path());
+  });
 }
 
 TEST_F(RiepCosti, FindTextSurvivesAReopeningAndEnterInItDoesNothing) {

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -210,20 +211,32 @@ TEST_F(CardPrint, FailuresWarnAndClose) {
   struct Case {
     const char* name;
     bool preview;
+    std::function<void(QDialog&)> onPreview;
     platform::MsgKind kind;
     QString expected;
   };
-  // A file that cannot be written is said as it is, naming the file; the preview that
-  // fails is the document's failure.
+  // A file that cannot be written is said as it is, naming the file, also when printed
+  // from the preview; the preview that fails is the document's failure.
   const QString file = dir.filePath(QStringLiteral("manca/scheda.pdf"));
-  const Case cases[] = {{"print", false, platform::MsgKind::Error, platform::printFileError(file)},
-                        {"preview", true, platform::MsgKind::Warning, kPreviewFailure}};
+  const auto previewFails = [](QDialog&) { throw std::runtime_error("preview failed"); };
+  const auto printIntoTheFile = [&file](QDialog& d) {
+    auto* preview = qobject_cast<QPrintPreviewDialog*>(&d);
+    ASSERT_NE(preview, nullptr);
+    preview->printer()->setOutputFormat(QPrinter::PdfFormat);
+    preview->printer()->setOutputFileName(file);
+    d.findChild<QPrintPreviewWidget*>()->print();
+  };
+  const Case cases[] = {
+      {"print", false, previewFails, platform::MsgKind::Error, platform::printFileError(file)},
+      {"preview", true, previewFails, platform::MsgKind::Warning, kPreviewFailure},
+      {"print from the preview", true, printIntoTheFile, platform::MsgKind::Error, platform::printFileError(file)},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     host.clear();
-    // The printer cannot be written to; the preview window fails.
+    // The printer cannot be written to.
     host.printPdfPath = file;
-    host.onQtModal = [](QDialog&) { throw std::runtime_error("preview failed"); };
+    host.onQtModal = c.onPreview;
     if (c.preview) {
       openAndClick<TfrmAnteprimaAutomezzo>();
     } else {

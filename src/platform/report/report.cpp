@@ -542,7 +542,7 @@ void drawPage(QPainter& painter, const PreparedPage& page) {
   }
 }
 
-void Report::drawPages(QPainter& painter, QPrinter& printer, int copies) const {
+bool Report::drawPages(QPainter& painter, QPrinter& printer, int copies) const {
   const int count = static_cast<int>(preparedPages_.size());
   int from = 1, to = count;
   if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
@@ -552,16 +552,16 @@ void Report::drawPages(QPainter& painter, QPrinter& printer, int copies) const {
   const double scale = printer.logicalDpiY() / 96.0;
   for (int copy = 1; copy <= copies; ++copy) {
     for (int i = from; i <= to; ++i) {
-      if ((copy > 1 || i > from) && !printer.newPage()) {
-        painter.end();
-        throw ReportError(QStringLiteral("Printing of \"%1\" failed at page %2.").arg(name_).arg(i));
-      }
+      // A page the printer cannot start (a full disk under a file) ends the drawing; the
+      // failure is said by printDocument, the same for every page.
+      if ((copy > 1 || i > from) && !printer.newPage()) return false;
       painter.save();
       painter.scale(scale, scale);
       drawPage(painter, preparedPages_[i - 1]);
       painter.restore();
     }
   }
+  return true;
 }
 
 void Report::render(QPrinter& printer, int copies) {
@@ -571,10 +571,7 @@ void Report::render(QPrinter& printer, int copies) {
   QString failure;
   const bool printed = printDocument(
       printer,
-      [&](QPainter& painter) {
-        drawPages(painter, printer, copies);
-        return true;
-      },
+      [&](QPainter& painter) { return drawPages(painter, printer, copies); },
       &failure);
   if (!printed) {
     if (!printFileOf(printer).isEmpty()) throw PrintFileError(failure);
@@ -651,18 +648,29 @@ void Report::preview(QWidget* parent) {
   QPrintPreviewDialog dialog(&printer, parent);
   PreviewPrintDialogTexts texts;
   dialog.installEventFilter(&texts);
+  // The first failure, said once the preview closes; a print from the preview into a
+  // file stays a PrintFileError, so it is said naming the file like any other.
   std::optional<QString> failure;
-  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [this, &failure](QPrinter* p) {
-    try {
-      render(*p);
-    } catch (const std::exception& e) {
-      if (!failure) failure = QString::fromStdString(e.what());
-    }
-  });
+  bool fileFailure = false;
+  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                   [this, &failure, &fileFailure](QPrinter* p) {
+                     try {
+                       render(*p);
+                     } catch (const PrintFileError& e) {
+                       if (!failure) {
+                         failure = e.message();
+                         fileFailure = true;
+                       }
+                     } catch (const std::exception& e) {
+                       if (!failure) failure = QString::fromStdString(e.what());
+                     }
+                   });
   if (auto* widget = dialog.findChild<QPrintPreviewWidget*>()) widget->setZoomFactor(1.0);
   fitPreview(dialog, parent);
   dialogHost().showModal(dialog);
-  if (failure) throw ReportError(*failure);
+  if (!failure) return;
+  if (fileFailure) throw PrintFileError(*failure);
+  throw ReportError(*failure);
 }
 
 void Report::exportPdf(const QString& path) {

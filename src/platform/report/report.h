@@ -290,12 +290,14 @@ class Report {
   // Draws the prepared pages on a printer already set up (print, preview and PDF
   // use it); pages fromPage..toPage (1-based) when the printer asks for a range; the
   // range `copies` times over, one copy after the other. A printer that writes a file
-  // writes it whole (platform::printDocument): on a failure the earlier file stays and
-  // the ReportError names the file in the program's words.
+  // writes it whole (platform::printDocument): on a failure, whatever the page, the
+  // earlier file stays and a PrintFileError names the file in the program's words; a
+  // failure on paper is a ReportError naming the printer.
   void render(QPrinter& printer, int copies = 1);
 
  private:
-  void drawPages(QPainter& painter, QPrinter& printer, int copies) const;
+  // False when a page could not be started.
+  bool drawPages(QPainter& painter, QPrinter& printer, int copies) const;
   void requirePrepared() const;
   void setUpPrinter(QPrinter& printer) const;
 
