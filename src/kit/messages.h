@@ -51,9 +51,9 @@ inline const QString kCopiesPrompt = QStringLiteral("Copie:");
 inline const QString kCopiesDefault = QStringLiteral("1");
 inline const QString kPrintCardQuestion = QStringLiteral("Si vuole stampare la presente scheda?");
 inline const QString kPrintChartQuestion = QStringLiteral("Si vuole stampare il presente grafico statistico?");
-// Digits too many for a number of copies (the answer quoted as typed).
+// Digits too many for a number of copies (the answer quoted, as the failure says it).
 inline QString notACopyCount(const QString& answer) {
-  return QStringLiteral("Attenzione: '%1' non è un numero di copie valido.").arg(answer);
+  return QStringLiteral("'%1' is not a valid integer value").arg(answer);
 }
 }  // namespace msg
 

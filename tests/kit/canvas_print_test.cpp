@@ -107,7 +107,7 @@ TEST_F(CanvasPrint, DigitsTooLargeForACountAreAnErrorAndPrintNothing) {
     EXPECT_EQ(print(), 0);
     ASSERT_EQ(h.boxes.size(), 2u);
     EXPECT_EQ(h.boxes[1].kind, MsgKind::Error);
-    EXPECT_EQ(h.boxes[1].text, QStringLiteral("Attenzione: '%1' non è un numero di copie valido.").arg(answer));
+    EXPECT_EQ(h.boxes[1].text, QStringLiteral("'%1' is not a valid integer value").arg(answer));
     EXPECT_EQ(h.printDialogs, 0);
     EXPECT_EQ(documents.begun, 0);
   }

@@ -431,7 +431,7 @@ TEST_F(Statistics, APrintFailureIsAnErrorBoxAndTheWindowGoesOn) {
     click(w.btnStampa);
     ASSERT_EQ(host.boxes.size(), 2u);
     EXPECT_EQ(host.boxes[1].kind, MsgKind::Error);
-    EXPECT_EQ(host.boxes[1].text, "Attenzione: '99999999999' non è un numero di copie valido.");
+    EXPECT_EQ(host.boxes[1].text, "'99999999999' is not a valid integer value");
     EXPECT_EQ(host.printDialogs, 0);
     EXPECT_EQ(documents.begun, 0);
   }
