@@ -50,6 +50,7 @@
 
 #include "bench_support.h"
 #include "core/archive.h"
+#include "first_fills.h"
 #include "platform/paths.h"
 #include "shell/frm_avvio.h"
 
@@ -286,14 +287,15 @@ int measureFill(F&& fill) {
 
 // In main(), after the Qt application is made: when this process is a fresh child,
 // runs its fill and returns true with the exit status in `status`. The child starts
-// as the program does (main.cpp): the part threads made in the background.
+// as the program does once its login has painted (main.cpp's readyFirstFills): the
+// part threads made in the background, Qt's pool threads made and kept.
 inline bool runFreshChild(int argc, char** argv, int& status) {
   if (argc != 6 || std::strcmp(argv[1], "--fresh") != 0) return false;
   FreshStart start = FreshStart::Warmed;
   for (FreshStart s : {FreshStart::Paused, FreshStart::First, FreshStart::Warmed})
     if (std::strcmp(argv[5], freshStartName(s)) == 0) start = s;
   childStart() = start;
-  if (!std::getenv("VELMORA_BENCH_COLD_THREADS")) core::preparePartThreads();
+  if (!std::getenv("VELMORA_BENCH_COLD_THREADS")) readyFirstFills();
   const auto it = freshFills().find(argv[2]);
   status = it == freshFills().end()
                ? 4

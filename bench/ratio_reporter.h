@@ -69,10 +69,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
         "          event loop, then the click: what a user meets\n"
         "  first   the same, the click as soon as the window has painted\n"
         "  warmed  the same window shown and filled over a small archive first, then the fill at once\n");
-    std::printf("%-45s %-28s %-28s %-28s\n", "", "   paused (as a user clicks)", "   first window, at once",
-                "   warmed, at once");
-    std::printf("%-40s %4s %s %s %s  %8s  %s\n", "fill", "cpus", "  wall ms   ratio   cpu ms",
-                "  wall ms   ratio   cpu ms", "  wall ms   ratio   cpu ms", "plain ms", "load");
+    std::printf("%-45s%27s%27s%27s\n", "", "paused (as a user clicks)", "first window, at once", "warmed, at once");
+    std::printf("%-40s %4s", "fill", "cpus");
+    for (int i = 0; i < 3; ++i) std::printf("%10s%8s%9s", "wall ms", "ratio", "cpu ms");
+    std::printf("%10s  %s\n", "plain ms", "load");
     for (const std::string& l : starts_) std::printf("%s\n", l.c_str());
   }
 
@@ -117,13 +117,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
     for (const char* start : {"paused_", "first_", "warmed_"}) {
       const std::string p = start;
       if (c(p + "fill_ms") < 0)
-        std::snprintf(cell, sizeof cell, " %26s", "-");
+        std::snprintf(cell, sizeof cell, "%27s", "-");
       else
         std::snprintf(cell, sizeof cell, " %9.1f %6.2fx %8.1f", c(p + "fill_ms"), c(p + "ratio"),
                       c(p + "fill_cpu_ms"));
       row += cell;
     }
-    std::snprintf(cell, sizeof cell, "  %8.1f  %.1f/%.1f", c("plain_ms"), c("load_before"), c("load_after"));
+    std::snprintf(cell, sizeof cell, "%10.1f  %.1f/%.1f", c("plain_ms"), c("load_before"), c("load_after"));
     starts_.push_back(row + cell);
   }
 

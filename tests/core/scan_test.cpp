@@ -1,5 +1,6 @@
 // The block-reading scan: every whole record once, in order, across block boundaries.
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <array>
 #include <atomic>
@@ -113,6 +114,23 @@ TEST(RunParts, PartsThatRunPartsAndCallersOnSeveralThreadsAllFinish) {
   nested();
   for (std::thread& t : callers) t.join();
   EXPECT_EQ(inner.load(), 5 * 6 * 5);
+}
+
+TEST(RunParts, EveryPartRunsFreeToUseAllTheProcesssCpus) {
+  // The idle part threads are each held to one CPU while a job wakes them; a part that
+  // ran so held (or a thread left held by a job that did not need it) would keep a scan
+  // on one CPU whatever the system does.
+  cpu_set_t all;
+  ASSERT_EQ(::sched_getaffinity(0, sizeof all, &all), 0);
+  for (std::size_t parts : {2u, 8u, 3u, 8u, 8u}) {
+    std::vector<int> free(parts, 0);
+    const core::PartFailure none = core::runParts(parts, [&](std::size_t p) {
+      cpu_set_t mine;
+      free[p] = ::sched_getaffinity(0, sizeof mine, &mine) == 0 && CPU_EQUAL(&mine, &all);
+    });
+    ASSERT_FALSE(none.failure);
+    for (std::size_t p = 0; p < parts; ++p) EXPECT_TRUE(free[p]) << parts << " parts, part " << p;
+  }
 }
 
 }  // namespace
