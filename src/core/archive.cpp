@@ -333,13 +333,14 @@ namespace {
 // never waits on threads that are busy elsewhere (a part may itself run parts): the
 // caller runs whatever nobody else has claimed.
 //
-// The idle threads are each sent to a CPU of their own before a job wakes them. A
-// system may place a thread it wakes on the CPU of the thread that woke it rather than
-// wake a CPU that has long been idle (a virtual machine's kernel that packs its work on
-// few virtual CPUs does): after a pause, such as the second before a user's click, the
-// parts of a scan would take turns on one or two CPUs while the others sleep. A thread
-// so sent takes back all the process's CPUs as soon as it runs, so the system may move
-// it again.
+// While a job runs, each of its threads keeps a CPU of its own: the idle threads are
+// sent each to one of the process's CPUs before the job wakes them, the caller keeps
+// the one it is on, and each takes back the CPUs it had once its share of the job is
+// done. A system may place a thread it wakes on the CPU of the thread that woke it
+// rather than wake a CPU that has long been idle (a virtual machine's kernel that packs
+// its work on few virtual CPUs does): after a pause, such as the second before a user's
+// click, the parts of a scan, and the workers of a sort waking each other, would take
+// turns on one or two CPUs while the others sleep.
 class PartThreads {
  public:
   struct Job {
@@ -360,6 +361,7 @@ class PartThreads {
   // Runs every part of the job (the calling thread takes part in it) and returns when
   // all have ended.
   void run(const std::shared_ptr<Job>& job) {
+    const HeldOnItsCpu held;
     {
       std::lock_guard<std::mutex> lock(mutex_);
       jobs_.push_back(job);
@@ -421,21 +423,17 @@ class PartThreads {
       wake_.wait(lock, [&] {
         return std::any_of(jobs_.begin(), jobs_.end(), [](const auto& j) { return j->next.load() < j->parts; });
       });
-      if (me) {
-        me->idle = false;
-        if (me->sent) {
-          // Here now: any of the process's CPUs again.
-          me->sent = false;
-          lock.unlock();
-          ::sched_setaffinity(0, sizeof cpus_, &cpus_);
-          lock.lock();
-        }
-      }
+      if (me) me->idle = false;
       for (const std::shared_ptr<Job>& open : jobs_) {
         if (open->next.load() >= open->parts) continue;
         const std::shared_ptr<Job> job = open;  // kept while its parts run
         lock.unlock();
         work(*job);
+        if (me && me->sent) {
+          // Its share done: any of the process's CPUs again.
+          me->sent = false;
+          ::sched_setaffinity(0, sizeof cpus_, &cpus_);
+        }
         lock.lock();
         break;
       }
@@ -458,11 +456,35 @@ class PartThreads {
     }
   }
 
-  // A part thread as sendIdleApart sees it (under the lock).
+  // A part thread as sendIdleApart sees it (under the lock, but for `sent`, which only
+  // the thread itself reads and clears once awake).
   struct Worker {
     pid_t tid = 0;      // 0 until it runs
     bool idle = false;  // waiting for a job
-    bool sent = false;  // held to one CPU until it next wakes
+    bool sent = false;  // held to one CPU until it has worked on a job
+  };
+
+  // The calling thread held on the CPU it is on, for the life of this; then on the CPUs
+  // it had before.
+  class HeldOnItsCpu {
+   public:
+    HeldOnItsCpu() {
+      const int cpu = ::sched_getcpu();
+      if (cpu < 0 || ::sched_getaffinity(0, sizeof before_, &before_) != 0) return;
+      cpu_set_t one;
+      CPU_ZERO(&one);
+      CPU_SET(cpu, &one);
+      held_ = ::sched_setaffinity(0, sizeof one, &one) == 0;
+    }
+    ~HeldOnItsCpu() {
+      if (held_) ::sched_setaffinity(0, sizeof before_, &before_);
+    }
+    HeldOnItsCpu(const HeldOnItsCpu&) = delete;
+    HeldOnItsCpu& operator=(const HeldOnItsCpu&) = delete;
+
+   private:
+    cpu_set_t before_;
+    bool held_ = false;
   };
 
   std::mutex mutex_;
