@@ -295,7 +295,9 @@ void BM_ExportWindow(benchmark::State& state) {
 const bench::FreshRegistration freshSummary("SummaryWindow_all", [](const bench::FreshFolders& f) {
   const kit::SummarySettings settings = TfrmMenuRiepCosti::settings();
   if (!bench::warmUpIfAsked(f, [&] { return openSummary(settings, -1); })) return 2;
-  const auto opener = bench::showOpener(f);
+  // The menu "Visualizza riepilogo" is clicked in.
+  TfrmMenuRiepCosti menu(nullptr);
+  if (f.start != bench::FreshStart::Warmed) menu.show();
   return bench::measureFill([&] { return openSummary(settings, -1); });
 });
 
