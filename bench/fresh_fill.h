@@ -287,8 +287,9 @@ int measureFill(F&& fill) {
 
 // In main(), after the Qt application is made: when this process is a fresh child,
 // runs its fill and returns true with the exit status in `status`. The child starts
-// as the program does once its login has painted (main.cpp's readyFirstFills): the
-// part threads made in the background, Qt's pool threads made and kept.
+// as the program does once its login has painted (readyFirstFills, first_fills.h): the
+// part threads, Qt's pool threads and the lists' font readied (not with
+// VELMORA_BENCH_COLD_THREADS set).
 inline bool runFreshChild(int argc, char** argv, int& status) {
   if (argc != 6 || std::strcmp(argv[1], "--fresh") != 0) return false;
   FreshStart start = FreshStart::Warmed;
@@ -304,7 +305,8 @@ inline bool runFreshChild(int argc, char** argv, int& status) {
 }
 
 // An export window opened (its grid fills) and its export clicked, the answers given by
-// an ExportHost, as the first of a fresh process: after the same over the small archive.
+// an ExportHost, as the first of a fresh process: opened from the launcher (started
+// warmed: after the same over the small archive).
 template <typename Window>
 int freshOpenAndExport(const FreshFolders& f) {
   ExportHost host;
@@ -321,8 +323,9 @@ int freshOpenAndExport(const FreshFolders& f) {
 
 // A window shown (its list or grid fills) as the first of a fresh process: `make(folder)`
 // makes it over the archive in `folder`, the executable folder set just before, and
-// `filled(window)` says whether it filled; first over the small archive, then timed over
-// the measured one.
+// `filled(window)` says whether it filled. It is made before the pause, as the program
+// makes its windows at start-up, and shown over the launcher (started warmed: after one
+// made and shown over the small archive).
 template <typename Make, typename Filled>
 int freshShown(const FreshFolders& f, Make make, Filled filled) {
   const bool warmed = warmUpIfAsked(f, [&] {
