@@ -227,7 +227,7 @@ TfrmCosti& freshCard() {
   return *card;
 }
 
-// TfrmDaSaldare shown (its list fills), after the same over the small archive.
+// TfrmDaSaldare shown (its list fills).
 const bench::FreshRegistration freshUnsettled("UnsettledWindow", [](const bench::FreshFolders& f) {
   [[maybe_unused]] static bench::SilentHost* host = new bench::SilentHost;
   return bench::freshShown(
@@ -251,10 +251,7 @@ int freshSearchAll(const bench::FreshFolders& f) {
     w.btnCerca->click();
     return w.lstRecords->count();
   };
-  platform::setExeDir(f.warm);
-  if (cerca(*open()) <= 0) return 2;
-  QApplication::processEvents();
-  platform::setExeDir(f.data);
+  if (!bench::warmUpIfAsked(f, [&] { return cerca(*open()) > 0; })) return 2;
   auto w = open();
   return bench::measureFill([&] { return cerca(*w) == kPayments; });
 }

@@ -152,9 +152,9 @@ bool openWholeYear(TfrmMenuRiepSpese& menu) {
 const bench::FreshRegistration freshSummary("SummaryWindow_all", [](const bench::FreshFolders& f) {
   [[maybe_unused]] static bench::SilentHost* host = new bench::SilentHost;
   static TfrmMenuRiepSpese* menu = new TfrmMenuRiepSpese(nullptr);
-  platform::setExeDir(f.warm);
-  if (!openWholeYear(*menu)) return 2;
-  platform::setExeDir(f.data);
+  if (!bench::warmUpIfAsked(f, [&] { return openWholeYear(*menu); })) return 2;
+  // The menu "Visualizza riepilogo" is clicked in.
+  if (f.start != bench::FreshStart::Warmed) menu->show();
   return bench::measureFill([&] { return openWholeYear(*menu); });
 });
 

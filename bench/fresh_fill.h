@@ -1,29 +1,40 @@
 #pragma once
 // Fills timed as a user meets them. A benchmark that shows a window again and again
 // times a warm process: part threads already running, large blocks kept from the last
-// fill, pages already the program's. A user meets the first fill, in a fresh process.
+// fill, pages already the program's. A user meets the first fill, in a fresh process,
+// and clicks a second or more after the window has shown.
 //
 // freshFill() runs each measurement in a new copy of the benchmark program (started
-// with --fresh NAME DATA WARM): the child first opens the same window over a small
-// archive in WARM (so Qt's own first-use costs, fonts and style sheets, are not the
-// fill's; the small archive is read in one part and starts no part thread), then the
-// fill registered as NAME over the archive in DATA, once, and reports its wall time,
-// its CPU time (all the process's threads) and the peak memory it added. Right before
-// each child the parent reads the plain archive file once, so each fill has its plain
-// read beside it in time; the ratios are taken pair by pair and their median reported.
+// with --fresh NAME DATA WARM START), which runs the fill registered as NAME over the
+// archive in DATA once and reports its wall time, its CPU time (all the process's
+// threads) and the peak memory it added. START says how the child comes to the fill:
+//   paused  the fill's window (or, for a window whose show is the fill, the launcher it
+//           is opened from) is the first of the process; once it has painted, a second
+//           passes in the event loop, then the click: what a user meets;
+//   first   the same without the pause: the click as soon as the window has painted;
+//   warmed  the same window first shown and filled over a small archive in WARM (Qt's
+//           first uses, fonts, style sheets, the list view, paid there; the small archive
+//           is read in one part and starts no part thread), then the fill at once.
+// Each iteration starts one child of each (VELMORA_BENCH_FRESH_STARTS chooses some), and
+// right before each child the parent reads the plain archive file once, so each fill has
+// its plain read beside it in time; the ratios are taken pair by pair and their median
+// reported, "paused" as the benchmark's time.
 //
 // interleaved() does the same in this process, for the warm measurements.
 #include <benchmark/benchmark.h>
+#include <sched.h>
 #include <sys/resource.h>
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QEventLoop>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -39,7 +50,9 @@
 
 #include "bench_support.h"
 #include "core/archive.h"
+#include "first_fills.h"
 #include "platform/paths.h"
+#include "shell/frm_avvio.h"
 
 namespace bench {
 
@@ -89,14 +102,15 @@ class Pairs {
     cpuRatio_.push_back(plain.cpu > 0 ? fill.cpu / plain.cpu : 0);
     if (peakBytes >= 0) peak_.push_back(peakBytes);
   }
-  void report(benchmark::State& state) const {
-    state.counters["plain_ms"] = medianOf(plainWall_) * 1e3;
-    state.counters["plain_cpu_ms"] = medianOf(plainCpu_) * 1e3;
-    state.counters["fill_ms"] = medianOf(fillWall_) * 1e3;
-    state.counters["fill_cpu_ms"] = medianOf(fillCpu_) * 1e3;
-    state.counters["ratio"] = medianOf(ratio_);
-    state.counters["cpu_ratio"] = medianOf(cpuRatio_);
-    if (!peak_.empty()) state.counters["peak_added_MB"] = medianOf(peak_) / 1e6;
+  // The medians as the benchmark's counters, each name after `prefix` ("paused_fill_ms").
+  void report(benchmark::State& state, const std::string& prefix = std::string()) const {
+    state.counters[prefix + "plain_ms"] = medianOf(plainWall_) * 1e3;
+    state.counters[prefix + "plain_cpu_ms"] = medianOf(plainCpu_) * 1e3;
+    state.counters[prefix + "fill_ms"] = medianOf(fillWall_) * 1e3;
+    state.counters[prefix + "fill_cpu_ms"] = medianOf(fillCpu_) * 1e3;
+    state.counters[prefix + "ratio"] = medianOf(ratio_);
+    state.counters[prefix + "cpu_ratio"] = medianOf(cpuRatio_);
+    if (!peak_.empty()) state.counters[prefix + "peak_added_MB"] = medianOf(peak_) / 1e6;
   }
 
  private:
@@ -155,12 +169,74 @@ inline bool resetPeak() {
   return static_cast<bool>(clear);
 }
 
-// What a fresh fill is given: the folder of the measured archive and the folder of
-// the small one. It makes its window, warms up on `warm`, then returns
-// measureFill(...) around the fill itself.
+// How a fresh child comes to its fill (see the top of this file).
+enum class FreshStart { Paused, First, Warmed };
+inline const char* freshStartName(FreshStart start) {
+  switch (start) {
+    case FreshStart::Paused: return "paused";
+    case FreshStart::First: return "first";
+    case FreshStart::Warmed: return "warmed";
+  }
+  return "";
+}
+
+// This child's start (runFreshChild sets it).
+inline FreshStart& childStart() {
+  static FreshStart start = FreshStart::Warmed;
+  return start;
+}
+
+// What a fresh fill is given: the folder of the measured archive, the folder of the
+// small one and how it starts. It makes its window, warms up on `warm` when it starts
+// warmed (warmUpIfAsked), then returns measureFill(...) around the fill itself.
 struct FreshFolders {
   QString data, warm;
+  FreshStart start = FreshStart::Warmed;
 };
+
+// Runs `warmUp` (false: not filled as expected) over the small archive, the executable
+// folder set to it, when the child starts warmed; then, whatever the start, sets the
+// executable folder to the measured archive's. False when the warm-up failed.
+template <typename F>
+bool warmUpIfAsked(const FreshFolders& f, F&& warmUp) {
+  if (f.start == FreshStart::Warmed) {
+    platform::setExeDir(f.warm);
+    if (!warmUp()) return false;
+    QApplication::processEvents();
+  }
+  platform::setExeDir(f.data);
+  return true;
+}
+
+// The pause before a paused child's click: a second, or VELMORA_BENCH_PAUSE_MS.
+inline int pauseMilliseconds() {
+  const char* ms = std::getenv("VELMORA_BENCH_PAUSE_MS");
+  return ms && std::atoi(ms) >= 0 ? std::atoi(ms) : 1000;
+}
+
+// What comes between the window shown and the click: for a child that starts first, the
+// window's pending events (its paint); for one paused, then the pause, spent in the
+// event loop as a user's process spends it (timers, posted events, the threads idle).
+inline void untilTheClick() {
+  if (childStart() == FreshStart::Warmed) return;
+  QApplication::processEvents();
+  if (childStart() == FreshStart::Paused) {
+    QEventLoop loop;
+    QTimer::singleShot(pauseMilliseconds(), &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+}
+
+// For a fill that is a window's show, in a child that does not start warmed: the
+// launcher a user opens windows from, shown and painted as the first window of the
+// process (the window it opens is then the fill).
+inline std::unique_ptr<QWidget> showOpener(const FreshFolders& f) {
+  if (f.start == FreshStart::Warmed) return nullptr;
+  auto launcher = std::make_unique<TfrmAvvio>(nullptr);
+  launcher->show();
+  QApplication::processEvents();
+  return launcher;
+}
 using FreshFill = std::function<int(const FreshFolders&)>;
 
 inline std::map<std::string, FreshFill>& freshFills() {
@@ -188,33 +264,49 @@ inline void perfControl(const char* command) {
 // returns the child's exit status.
 template <typename F>
 int measureFill(F&& fill) {
+  untilTheClick();
   const bool reset = resetPeak();
   const ProcMemory before = readProcMemory();
   bool ok = false;
+  rusage u0{}, u1{};
+  getrusage(RUSAGE_SELF, &u0);
   perfControl("enable");
   const Cost cost = timed([&] { ok = fill(); });
   perfControl("disable");
+  getrusage(RUSAGE_SELF, &u1);
   const ProcMemory after = readProcMemory();
   if (!ok) return 3;
   const long peak = reset ? after.hwm : std::max(after.hwm, after.rss);
-  std::printf("FRESH %.9f %.9f %.0f\n", cost.wall, cost.cpu, static_cast<double>(peak - before.rss) * 1024.0);
+  // Then, for a look by hand: the page faults and the context switches (voluntary,
+  // involuntary) of all the process's threads during the fill.
+  std::printf("FRESH %.9f %.9f %.0f %ld %ld %ld\n", cost.wall, cost.cpu, static_cast<double>(peak - before.rss) * 1024.0,
+              u1.ru_minflt - u0.ru_minflt, u1.ru_nvcsw - u0.ru_nvcsw, u1.ru_nivcsw - u0.ru_nivcsw);
   std::fflush(stdout);
   return 0;
 }
 
 // In main(), after the Qt application is made: when this process is a fresh child,
 // runs its fill and returns true with the exit status in `status`. The child starts
-// as the program does (main.cpp): the part threads made in the background.
+// as the program does once its login has painted (readyFirstFills, first_fills.h): the
+// part threads, Qt's pool threads and the lists' font readied (not with
+// VELMORA_BENCH_COLD_THREADS set).
 inline bool runFreshChild(int argc, char** argv, int& status) {
-  if (argc != 5 || std::strcmp(argv[1], "--fresh") != 0) return false;
-  if (!std::getenv("VELMORA_BENCH_COLD_THREADS")) core::preparePartThreads();
+  if (argc != 6 || std::strcmp(argv[1], "--fresh") != 0) return false;
+  FreshStart start = FreshStart::Warmed;
+  for (FreshStart s : {FreshStart::Paused, FreshStart::First, FreshStart::Warmed})
+    if (std::strcmp(argv[5], freshStartName(s)) == 0) start = s;
+  childStart() = start;
+  if (!std::getenv("VELMORA_BENCH_COLD_THREADS")) readyFirstFills();
   const auto it = freshFills().find(argv[2]);
-  status = it == freshFills().end() ? 4 : it->second({QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4])});
+  status = it == freshFills().end()
+               ? 4
+               : it->second({QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]), start});
   return true;
 }
 
 // An export window opened (its grid fills) and its export clicked, the answers given by
-// an ExportHost, as the first of a fresh process: after the same over the small archive.
+// an ExportHost, as the first of a fresh process: opened from the launcher (started
+// warmed: after the same over the small archive).
 template <typename Window>
 int freshOpenAndExport(const FreshFolders& f) {
   ExportHost host;
@@ -224,26 +316,27 @@ int freshOpenAndExport(const FreshFolders& f) {
     w.cmdEsportaClick();
     return w.rowCount() > 0 && !host.failed;
   };
-  platform::setExeDir(f.warm);
-  if (!openAndExport()) return 2;
-  platform::setExeDir(f.data);
+  if (!warmUpIfAsked(f, openAndExport)) return 2;
+  const auto opener = showOpener(f);
   return measureFill(openAndExport);
 }
 
 // A window shown (its list or grid fills) as the first of a fresh process: `make(folder)`
 // makes it over the archive in `folder`, the executable folder set just before, and
-// `filled(window)` says whether it filled; first over the small archive, then timed over
-// the measured one.
+// `filled(window)` says whether it filled. It is made before the pause, as the program
+// makes its windows at start-up, and shown over the launcher (started warmed: after one
+// made and shown over the small archive).
 template <typename Make, typename Filled>
 int freshShown(const FreshFolders& f, Make make, Filled filled) {
-  platform::setExeDir(f.warm);
-  {
+  const bool warmed = warmUpIfAsked(f, [&] {
     auto warm = make(f.warm);
     warm->show();
-    if (!filled(*warm)) return 2;
+    const bool ok = filled(*warm);
     warm->hide();
-  }
-  platform::setExeDir(f.data);
+    return ok;
+  });
+  if (!warmed) return 2;
+  const auto opener = showOpener(f);
   auto w = make(f.data);
   return measureFill([&] {
     w->show();
@@ -295,28 +388,58 @@ inline int freshIterations() {
   return n && std::atoi(n) > 0 ? std::atoi(n) : 7;
 }
 
-// Each iteration: `baseline` (the plain work the fill is held against), then the fresh
-// fill `name` in a new process over `folders`. Use with UseManualTime() and a few
-// iterations.
+// The starts a fresh benchmark times, in the order each iteration runs them: paused,
+// first and warmed, or those VELMORA_BENCH_FRESH_STARTS names ("paused,warmed").
+inline std::vector<FreshStart> freshStarts() {
+  std::vector<FreshStart> starts;
+  const char* names = std::getenv("VELMORA_BENCH_FRESH_STARTS");
+  for (FreshStart s : {FreshStart::Paused, FreshStart::First, FreshStart::Warmed})
+    if (!names || std::strstr(names, freshStartName(s))) starts.push_back(s);
+  if (starts.empty()) starts.push_back(FreshStart::Paused);
+  return starts;
+}
+
+// The system's load average over the last minute, as /proc/loadavg says it.
+inline double loadAverage() {
+  double load = -1;
+  std::ifstream("/proc/loadavg") >> load;
+  return load;
+}
+
+// Each iteration, for each start (freshStarts): `baseline` (the plain work the fill is
+// held against), then the fresh fill `name` in a new process over `folders` started so.
+// The first start's figures are the benchmark's time and its plain counters (fill_ms,
+// ratio...); each start's are also given as counters named after it (paused_fill_ms...),
+// for RatioReporter's table. Use with UseManualTime() and a few iterations.
 inline void freshFill(benchmark::State& state, const std::string& name, const std::function<Cost()>& baseline,
                       const FreshFolders& folders) {
-  Pairs pairs;
+  const std::vector<FreshStart> starts = freshStarts();
+  std::map<FreshStart, Pairs> pairs;
+  const double loadBefore = loadAverage();
   for (auto _ : state) {
-    const Cost plain = baseline();
-    QProcess child;
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--fresh"), QString::fromStdString(name), folders.data, folders.warm});
-    double wall = 0, cpu = 0, peak = 0;
-    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 ||
-        std::sscanf(child.readAllStandardOutput().constData(), "FRESH %lf %lf %lf", &wall, &cpu, &peak) != 3) {
-      std::fprintf(stderr, "%s", child.readAllStandardError().constData());
-      state.SkipWithError(("the fresh fill " + name + " failed").c_str());
-      return;
+    for (FreshStart start : starts) {
+      const Cost plain = baseline();
+      QProcess child;
+      child.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--fresh"), QString::fromStdString(name), folders.data, folders.warm,
+                   QString::fromLatin1(freshStartName(start))});
+      double wall = 0, cpu = 0, peak = 0;
+      if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 ||
+          std::sscanf(child.readAllStandardOutput().constData(), "FRESH %lf %lf %lf", &wall, &cpu, &peak) != 3) {
+        std::fprintf(stderr, "%s", child.readAllStandardError().constData());
+        state.SkipWithError(("the fresh fill " + name + " (" + freshStartName(start) + ") failed").c_str());
+        return;
+      }
+      if (start == starts.front()) state.SetIterationTime(wall);
+      pairs[start].add(plain, {wall, cpu}, peak);
     }
-    state.SetIterationTime(wall);
-    pairs.add(plain, {wall, cpu}, peak);
   }
-  pairs.report(state);
+  pairs[starts.front()].report(state);
+  for (const auto& [start, p] : pairs) p.report(state, std::string(freshStartName(start)) + "_");
+  state.counters["load_before"] = loadBefore;
+  state.counters["load_after"] = loadAverage();
+  cpu_set_t cpus;
+  if (sched_getaffinity(0, sizeof cpus, &cpus) == 0) state.counters["cpus"] = CPU_COUNT(&cpus);
 }
 
 // A plain read of `path` and `writeSize` bytes written into `out` and flushed, as an

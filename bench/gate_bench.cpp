@@ -237,7 +237,7 @@ GateWindows& freshWindows() {
   return *windows;
 }
 
-// A day list shown on kToday (its list fills), after the same over the small archive.
+// A day list shown on kToday (its list fills).
 template <typename Window>
 int freshDayList(const bench::FreshFolders& f) {
   [[maybe_unused]] static bench::SilentHost* host = new bench::SilentHost;
@@ -263,14 +263,13 @@ bool cercaTwoFilters(TfrmTrovaVisite& w) {
 }
 const bench::FreshRegistration freshSearch("Search_two_filters", [](const bench::FreshFolders& f) {
   [[maybe_unused]] static bench::SilentHost* host = new bench::SilentHost;
-  platform::setExeDir(f.warm);
-  freshWindows();
-  {
+  const bool warmed = bench::warmUpIfAsked(f, [] {
+    freshWindows();
     TfrmTrovaVisite warm(nullptr);
     warm.show();
-    if (!cercaTwoFilters(warm)) return 2;
-  }
-  platform::setExeDir(f.data);
+    return cercaTwoFilters(warm);
+  });
+  if (!warmed) return 2;
   freshWindows();
   TfrmTrovaVisite w(nullptr);
   w.show();

@@ -189,8 +189,8 @@ void listFill(benchmark::State& state) {
 void BM_ListFill_DaEffettuare(benchmark::State& state) { listFill<TfrmDaEffettuare>(state); }
 void BM_ListFill_ScaduteKm(benchmark::State& state) { listFill<TfrmScaduteKm>(state); }
 
-// The same, each the first fill of a fresh process: the window made and shown once over
-// the small archive (Qt's first uses), then a new one over the measured archive.
+// The same, each the first fill of a fresh process (started warmed: the window made and
+// shown once over the small archive, then a new one over the measured archive).
 template <typename Window>
 int freshList(const bench::FreshFolders& f) {
   return bench::freshShown(

@@ -12,14 +12,21 @@
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) {
+    std::vector<Run> shown = runs;
+    for (Run& r : shown) {
       if (r.error_occurred) continue;
       // With repetitions the median speaks for the benchmark, else its one run.
       const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
       if (median || r.run_type == Run::RT_Iteration) times_[r.run_name.str()] = r.GetAdjustedRealTime();
-      if (r.run_type == Run::RT_Iteration) notePair(r);
+      if (r.run_type == Run::RT_Iteration) {
+        notePair(r);
+        noteStarts(r);
+      }
+      // The figures of each start go into the table at the end, not on the line.
+      for (auto it = r.counters.begin(); it != r.counters.end();)
+        it = isStartCounter(it->first) ? r.counters.erase(it) : std::next(it);
     }
-    ConsoleReporter::ReportRuns(runs);
+    ConsoleReporter::ReportRuns(shown);
   }
 
   // The time of the first benchmark whose full name begins with `prefix`; 0 when none ran.
@@ -47,11 +54,26 @@ class RatioReporter : public benchmark::ConsoleReporter {
       if (const double t = time(name + suffix); t > 0) std::printf(format, name.c_str(), t / b, t / o);
   }
 
-  // The fills measured beside a plain read (bench/fresh_fill.h), one line each.
+  // The fills measured beside a plain read (bench/fresh_fill.h), one line each, then the
+  // table of the first fills of fresh processes, a column for each start.
   void printPairs() const {
-    if (pairs_.empty()) return;
-    std::printf("\nFills beside the plain read before each (medians; ratios taken pair by pair):\n");
-    for (const std::string& l : pairs_) std::printf("%s\n", l.c_str());
+    if (!pairs_.empty()) {
+      std::printf("\nFills beside the plain read before each (medians; ratios taken pair by pair):\n");
+      for (const std::string& l : pairs_) std::printf("%s\n", l.c_str());
+    }
+    if (starts_.empty()) return;
+    std::printf(
+        "\nFirst fills of fresh processes (medians of each child's wall time, its ratio to the plain read\n"
+        "right before it, its CPU time over all threads; load: 1-minute load average before/after):\n"
+        "  paused  the fill's window (or the launcher it opens from) first of the process, then 1 s in the\n"
+        "          event loop, then the click: what a user meets\n"
+        "  first   the same, the click as soon as the window has painted\n"
+        "  warmed  the same window shown and filled over a small archive first, then the fill at once\n");
+    std::printf("%-45s%27s%27s%27s\n", "", "paused (as a user clicks)", "first window, at once", "warmed, at once");
+    std::printf("%-40s %4s", "fill", "cpus");
+    for (int i = 0; i < 3; ++i) std::printf("%10s%8s%9s", "wall ms", "ratio", "cpu ms");
+    std::printf("%10s  %s\n", "plain ms", "load");
+    for (const std::string& l : starts_) std::printf("%s\n", l.c_str());
   }
 
  private:
@@ -74,6 +96,37 @@ class RatioReporter : public benchmark::ConsoleReporter {
     pairs_.push_back(s);
   }
 
+  static bool isStartCounter(const std::string& name) {
+    for (const char* start : {"paused_", "first_", "warmed_"})
+      if (name.rfind(start, 0) == 0) return true;
+    return name == "load_before" || name == "load_after" || name == "cpus";
+  }
+
+  // One row of the table of starts (bench/fresh_fill.h's freshFill), when it has any.
+  void noteStarts(const Run& r) {
+    const auto c = [&](const std::string& k) {
+      const auto it = r.counters.find(k);
+      return it == r.counters.end() ? -1.0 : static_cast<double>(it->second);
+    };
+    if (c("paused_fill_ms") < 0 && c("first_fill_ms") < 0 && c("warmed_fill_ms") < 0) return;
+    std::string name = r.run_name.str();
+    if (const auto slash = name.find("/iterations:"); slash != std::string::npos) name.resize(slash);
+    char cell[128];
+    std::snprintf(cell, sizeof cell, "%-40s %4.0f", name.c_str(), c("cpus"));
+    std::string row = cell;
+    for (const char* start : {"paused_", "first_", "warmed_"}) {
+      const std::string p = start;
+      if (c(p + "fill_ms") < 0)
+        std::snprintf(cell, sizeof cell, "%27s", "-");
+      else
+        std::snprintf(cell, sizeof cell, " %9.1f %6.2fx %8.1f", c(p + "fill_ms"), c(p + "ratio"),
+                      c(p + "fill_cpu_ms"));
+      row += cell;
+    }
+    std::snprintf(cell, sizeof cell, "%10.1f  %.1f/%.1f", c("plain_ms"), c("load_before"), c("load_after"));
+    starts_.push_back(row + cell);
+  }
+
   std::map<std::string, double> times_;
-  std::vector<std::string> pairs_;
+  std::vector<std::string> pairs_, starts_;
 };

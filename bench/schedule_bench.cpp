@@ -192,19 +192,22 @@ void BM_YearGrid(benchmark::State& state) {
 // no deadline is imminent, so it reads to the end.
 const bench::FreshRegistration freshImminentWindowShow("ImminentWindowShow", [](const bench::FreshFolders& f) {
   const core::PinnedClock clock(kLastDay);
-  platform::setExeDir(f.warm);
   TfrmScadenzario w(nullptr);
-  w.show();
-  w.hide();
-  platform::setExeDir(f.data);
+  const bool warmed = bench::warmUpIfAsked(f, [&] {
+    w.show();
+    w.hide();
+    return true;
+  });
+  if (!warmed) return 2;
+  const auto opener = bench::showOpener(f);
   return bench::measureFill([&] {
     w.show();
     return !w.btnOK->isEnabled();
   });
 });
 
-// A grid window's first fill: the window made and shown once over the small archive
-// (Qt's first uses), then a new one shown over the measured archive.
+// A grid window's first fill (started warmed: the window made and shown once over the
+// small archive, then a new one shown over the measured archive).
 template <typename Window, typename MakeWindow>
 int freshGrid(const bench::FreshFolders& f, MakeWindow make) {
   const core::PinnedClock clock(kFirstDay);

@@ -270,11 +270,10 @@ void BM_Drivers_FerieWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_Drivers_FerieWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
 
-// The same, the first of a fresh process (after one over the small archive).
+// The same, the first of a fresh process.
 const bench::FreshRegistration freshFerie("Drivers_FerieWindow", [](const bench::FreshFolders& f) {
-  platform::setExeDir(f.warm);
-  if (!openFerie()) return 2;
-  platform::setExeDir(f.data);
+  if (!bench::warmUpIfAsked(f, openFerie)) return 2;
+  const auto opener = bench::showOpener(f);
   return bench::measureFill(openFerie);
 });
 

@@ -176,13 +176,7 @@ BENCHMARK(BM_CercaPeakMemory)->Iterations(5)->Unit(benchmark::kMillisecond);
 // ---- The first search of a fresh process ----------------------------------------------
 
 const bench::FreshRegistration freshCerca("CercaToPaintedList", [](const bench::FreshFolders& f) {
-  platform::setExeDir(f.warm);
-  {
-    auto w = openSearch();
-    if (cercaUntilPainted(*w) < 0) return 2;
-  }
-  QApplication::processEvents();
-  platform::setExeDir(f.data);
+  if (!bench::warmUpIfAsked(f, [] { return cercaUntilPainted(*openSearch()) >= 0; })) return 2;
   auto w = openSearch();
   return bench::measureFill([&] { return cercaUntilPainted(*w) > 0; });
 });

@@ -291,32 +291,32 @@ void BM_ExportWindow(benchmark::State& state) {
   state.counters["export_bytes"] = static_cast<double>(f.exportSize);
 }
 
-// In a fresh process, each after the same over the small archive (Qt's first uses).
+// In a fresh process (started warmed: each after the same over the small archive).
 const bench::FreshRegistration freshSummary("SummaryWindow_all", [](const bench::FreshFolders& f) {
   const kit::SummarySettings settings = TfrmMenuRiepCosti::settings();
-  platform::setExeDir(f.warm);
-  if (!openSummary(settings, -1)) return 2;
-  platform::setExeDir(f.data);
+  if (!bench::warmUpIfAsked(f, [&] { return openSummary(settings, -1); })) return 2;
+  // The menu "Visualizza riepilogo" is clicked in.
+  TfrmMenuRiepCosti menu(nullptr);
+  if (f.start != bench::FreshStart::Warmed) menu.show();
   return bench::measureFill([&] { return openSummary(settings, -1); });
 });
 
 const bench::FreshRegistration freshSearch("SearchWindow_two_filters", [](const bench::FreshFolders& f) {
-  platform::setExeDir(f.warm);
-  {
+  const bool warmed = bench::warmUpIfAsked(f, [] {
     TfrmTrovaServizi warm(nullptr);
     warm.show();
     cerca(warm);
-  }
-  platform::setExeDir(f.data);
+    return true;
+  });
+  if (!warmed) return 2;
   TfrmTrovaServizi w(nullptr);
   w.show();
   return bench::measureFill([&] { return cerca(w); });
 });
 
 const bench::FreshRegistration freshExport("ExportWindow", [](const bench::FreshFolders& f) {
-  platform::setExeDir(f.warm);
-  if (!openAndExport()) return 2;
-  platform::setExeDir(f.data);
+  if (!bench::warmUpIfAsked(f, openAndExport)) return 2;
+  const auto opener = bench::showOpener(f);
   return bench::measureFill(openAndExport);
 });
 

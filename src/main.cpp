@@ -2,7 +2,7 @@
 #include <cstdio>
 
 #include "app/app.h"
-#include "core/archive.h"
+#include "first_fills.h"
 #include "platform/application.h"
 #include "platform/files.h"
 #include "platform/form.h"
@@ -29,11 +29,11 @@ int main(int argc, char** argv) {
   platform::Application application(argc, argv);
   // The login window is the only one shown when the run starts, and the first one made:
   // the user meets it before the other long-lived windows exist, which are made right
-  // after it has painted, as are the part threads.
+  // after it has painted, as is what a first long list needs (first_fills.h).
   app().createLoginFirst([] {
     // What a run killed while it wrote a file left beside the data.
     platform::removeLeftoverTemporaries(platform::exeDir());
-    if (!markLoginPainted()) core::preparePartThreads();
+    if (!markLoginPainted()) readyFirstFills();
   });
   app().frmPassword->showWindow();
   int rc = application.exec();

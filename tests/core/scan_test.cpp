@@ -1,5 +1,6 @@
 // The block-reading scan: every whole record once, in order, across block boundaries.
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <array>
 #include <atomic>
@@ -113,6 +114,61 @@ TEST(RunParts, PartsThatRunPartsAndCallersOnSeveralThreadsAllFinish) {
   nested();
   for (std::thread& t : callers) t.join();
   EXPECT_EQ(inner.load(), 5 * 6 * 5);
+}
+
+TEST(RunParts, TheCallerIsHeldOnItsCpuForTheJobAndGetsItsCpusBackAfter) {
+  // A job holds each of its threads on a CPU of its own while it runs; the caller (the
+  // window's thread) must come out with the CPUs it had, whatever its parts did.
+  cpu_set_t all;
+  ASSERT_EQ(::sched_getaffinity(0, sizeof all, &all), 0);
+  const bool threads = CPU_COUNT(&all) > 1;
+  auto callersCpus = [] {
+    cpu_set_t now;
+    EXPECT_EQ(::sched_getaffinity(0, sizeof now, &now), 0);
+    return now;
+  };
+  const std::thread::id caller = std::this_thread::get_id();
+  int callerCpusInPart = -1;
+  auto part = [&](std::size_t p) {
+    if (std::this_thread::get_id() == caller) {
+      const cpu_set_t now = callersCpus();
+      callerCpusInPart = CPU_COUNT(&now);
+    }
+    if (p == 1) throw core::ArchiveError("part 1");
+  };
+  const core::PartFailure failed = core::runParts(4, part);
+  EXPECT_EQ(failed.part, 1u);
+  if (threads) {
+    EXPECT_EQ(callerCpusInPart, 1);
+  }
+  cpu_set_t after = callersCpus();
+  EXPECT_TRUE(CPU_EQUAL(&after, &all));
+
+  // Parts that run parts get back the CPU their own job holds them on.
+  std::atomic<int> nestedKept{0};
+  const core::PartFailure none = core::runParts(3, [&](std::size_t) {
+    const cpu_set_t outer = callersCpus();
+    (void)core::runParts(3, [](std::size_t) {});
+    const cpu_set_t back = callersCpus();
+    if (CPU_EQUAL(&back, &outer)) ++nestedKept;
+  });
+  EXPECT_FALSE(none.failure);
+  EXPECT_EQ(nestedKept.load(), 3);
+  after = callersCpus();
+  EXPECT_TRUE(CPU_EQUAL(&after, &all));
+
+  // A caller held on fewer CPUs than the process's is given back exactly those.
+  if (threads) {
+    cpu_set_t two;
+    CPU_ZERO(&two);
+    for (int cpu = 0, n = 0; cpu < CPU_SETSIZE && n < 2; ++cpu)
+      if (CPU_ISSET(cpu, &all)) CPU_SET(cpu, &two), ++n;
+    ASSERT_EQ(::sched_setaffinity(0, sizeof two, &two), 0);
+    (void)core::runParts(8, [](std::size_t) {});
+    after = callersCpus();
+    EXPECT_TRUE(CPU_EQUAL(&after, &two));
+    ASSERT_EQ(::sched_setaffinity(0, sizeof all, &all), 0);
+  }
 }
 
 }  // namespace

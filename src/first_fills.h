@@ -1,0 +1,36 @@
+#pragma once
+// What a user's first long list needs, readied once the login has painted (main.cpp),
+// so that the first list, asked for a while later, finds it ready; the benchmarks'
+// fresh processes start the same way.
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <QThreadPool>
+
+#include "core/archive.h"
+#include "kit/result_list.h"
+
+inline void readyFirstFills() {
+  // The part threads and, at the lowest priority, the large pages of a first list.
+  core::preparePartThreads();
+
+  // Qt's raster engine fills large areas (a window's background, a list's scroll bars)
+  // on the threads of Qt's global pool, which ends a thread left unused for 30 s: the
+  // first list a user asks for a while after the login would wait for new ones. They
+  // are made now and kept for the run, idle.
+  QThreadPool* pool = QThreadPool::globalInstance();
+  pool->setExpiryTimeout(-1);
+  for (int i = 0; i < pool->maxThreadCount(); ++i) pool->start([] {});
+
+  // The result lists' font, used by no other window: its first use (the font matched,
+  // its file read, its glyphs drawn) would be the first list's. Its usual characters
+  // drawn once here.
+  const kit::ResultList list(nullptr, 1);
+  const QString characters = QStringLiteral(
+      " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~"
+      "\u00E0\u00E8\u00E9\u00EC\u00F2\u00F9\u00C0\u00C8\u00C9\u00CC\u00D2\u00D9\u20AC");
+  QImage image(16 * static_cast<int>(characters.size()), 32, QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&image);
+  painter.setFont(list.font());
+  painter.drawText(0, 24, characters);
+}
