@@ -50,7 +50,7 @@
 
 #include "bench_support.h"
 #include "core/archive.h"
-#include "first_fills.h"
+#include "app/first_fills.h"
 #include "platform/paths.h"
 #include "shell/frm_avvio.h"
 
@@ -287,7 +287,7 @@ int measureFill(F&& fill) {
 
 // In main(), after the Qt application is made: when this process is a fresh child,
 // runs its fill and returns true with the exit status in `status`. The child starts
-// as the program does once its login has painted (readyFirstFills, first_fills.h): the
+// as the program does once its login has painted (readyFirstFills, app/first_fills.h): the
 // part threads, Qt's pool threads and the lists' font readied (not with
 // VELMORA_BENCH_COLD_THREADS set).
 inline bool runFreshChild(int argc, char** argv, int& status) {

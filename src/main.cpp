@@ -2,7 +2,7 @@
 #include <cstdio>
 
 #include "app/app.h"
-#include "first_fills.h"
+#include "app/first_fills.h"
 #include "platform/application.h"
 #include "platform/files.h"
 #include "platform/form.h"
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
   platform::Application application(argc, argv);
   // The login window is the only one shown when the run starts, and the first one made:
   // the user meets it before the other long-lived windows exist, which are made right
-  // after it has painted, as is what a first long list needs (first_fills.h).
+  // after it has painted, as is what a first long list needs (app/first_fills.h).
   app().createLoginFirst([] {
     // What a run killed while it wrote a file left beside the data.
     platform::removeLeftoverTemporaries(platform::exeDir());
