@@ -32,8 +32,10 @@ bool unicodeToAnsi(char16_t ch, std::uint8_t& out) {
   return false;
 }
 
+bool isControl(char16_t ch) { return ch < 0x20 || (ch >= 0x7F && ch <= 0x9F); }
+
 bool isStorable(char16_t ch) {
-  if (ch < 0x20 || (ch >= 0x7F && ch <= 0x9F)) return false;
+  if (isControl(ch)) return false;
   std::uint8_t byte = 0;
   return unicodeToAnsi(ch, byte);
 }

@@ -10,7 +10,7 @@ namespace core {
 namespace {
 
 bool isRefused(char16_t c) {
-  if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return true;
+  if (isControl(c)) return true;
   switch (c) {
     case u'\\': case u'/': case u':': case u'*': case u'?': case u'"': case u'<': case u'>': case u'|':
       return true;

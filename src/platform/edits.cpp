@@ -236,13 +236,9 @@ bool isEditShortcut(const QKeyEvent* event) {
   return false;
 }
 
-namespace {
-bool isControl(QChar c) { return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F); }
-}  // namespace
-
 QString withoutControls(const QString& text) {
   QString out = text;
-  out.removeIf(isControl);
+  out.removeIf([](QChar c) { return core::isControl(c.unicode()); });
   return out;
 }
 
