@@ -195,43 +195,32 @@ bool holdsControl(const char* p, std::size_t n) {
 // of a run that a control character follows. In this order, as their places are.
 constexpr char kEscaped1E = '\x01', kEscaped1F = '\x02', kBlankBeforeControl = '\x03';
 
+// The escape that stands for the byte `c` of a folded column after kFoldEscape, or 0
+// when the byte stands as it is. The column is read from its end back: `beforeControl`
+// says whether the first byte after the blanks met so far is a control character, and
+// is updated for the byte before `c`.
+char escapeOf(unsigned char c, bool& beforeControl) {
+  if (c == ' ') return beforeControl ? kBlankBeforeControl : 0;
+  beforeControl = c < 0x20;
+  return c == 0x1E ? kEscaped1E : c == 0x1F ? kEscaped1F : 0;
+}
+
 // Writes the bytes of a folded column from `start` to `end` as writeFolded says
 // (0x1E, 0x1F and the blanks of a run that a control character follows as two bytes
 // each), in place, from its end back (there is room for twice its bytes); returns its
 // new end.
 char* escapeColumn(char* start, char* end) {
   std::size_t extra = 0;
-  bool beforeControl = false;  // the first byte after the blanks met is a control character
-  for (const char* p = end; p > start;) {
-    const auto c = static_cast<unsigned char>(*--p);
-    if (c == ' ') {
-      extra += beforeControl;
-    } else {
-      beforeControl = c < 0x20;
-      extra += c == 0x1E || c == 0x1F;
-    }
-  }
+  bool beforeControl = false;
+  for (const char* p = end; p > start;) extra += escapeOf(static_cast<unsigned char>(*--p), beforeControl) != 0;
   char* out = end + extra;
   char* const newEnd = out;
   beforeControl = false;
   for (const char* p = end; out > p;) {
-    const auto c = static_cast<unsigned char>(*--p);
-    if (c == ' ') {
-      if (beforeControl) {
-        *--out = kBlankBeforeControl;
-        *--out = kFoldEscape;
-      } else {
-        *--out = ' ';
-      }
-      continue;
-    }
-    beforeControl = c < 0x20;
-    if (c == 0x1E || c == 0x1F) {
-      *--out = c == 0x1E ? kEscaped1E : kEscaped1F;
-      *--out = kFoldEscape;
-    } else {
-      *--out = static_cast<char>(c);
-    }
+    const char c = *--p;
+    const char escape = escapeOf(static_cast<unsigned char>(c), beforeControl);
+    *--out = escape ? escape : c;
+    if (escape) *--out = kFoldEscape;
   }
   return newEnd;
 }
