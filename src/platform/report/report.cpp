@@ -14,7 +14,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
-#include <optional>
+#include <exception>
 
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -648,29 +648,23 @@ void Report::preview(QWidget* parent) {
   QPrintPreviewDialog dialog(&printer, parent);
   PreviewPrintDialogTexts texts;
   dialog.installEventFilter(&texts);
-  // The first failure, said once the preview closes; a print from the preview into a
-  // file stays a PrintFileError, so it is said naming the file like any other.
-  std::optional<QString> failure;
-  bool fileFailure = false;
-  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                   [this, &failure, &fileFailure](QPrinter* p) {
-                     try {
-                       render(*p);
-                     } catch (const PrintFileError& e) {
-                       if (!failure) {
-                         failure = e.message();
-                         fileFailure = true;
-                       }
-                     } catch (const std::exception& e) {
-                       if (!failure) failure = QString::fromStdString(e.what());
-                     }
-                   });
+  // The first failure, thrown once the preview closes as what it was: a print from the
+  // preview into a file stays a PrintFileError, so it is said naming the file like any
+  // other.
+  std::exception_ptr failure;
+  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [this, &failure](QPrinter* p) {
+    try {
+      render(*p);
+    } catch (const ReportError&) {
+      if (!failure) failure = std::current_exception();
+    } catch (const std::exception& e) {
+      if (!failure) failure = std::make_exception_ptr(ReportError(QString::fromStdString(e.what())));
+    }
+  });
   if (auto* widget = dialog.findChild<QPrintPreviewWidget*>()) widget->setZoomFactor(1.0);
   fitPreview(dialog, parent);
   dialogHost().showModal(dialog);
-  if (!failure) return;
-  if (fileFailure) throw PrintFileError(*failure);
-  throw ReportError(*failure);
+  if (failure) std::rethrow_exception(failure);
 }
 
 void Report::exportPdf(const QString& path) {
