@@ -154,7 +154,7 @@ const bench::FreshRegistration freshSummary("SummaryWindow_all", [](const bench:
   static TfrmMenuRiepSpese* menu = new TfrmMenuRiepSpese(nullptr);
   if (!bench::warmUpIfAsked(f, [&] { return openWholeYear(*menu); })) return 2;
   // The menu "Visualizza riepilogo" is clicked in.
-  if (f.start != bench::FreshStart::Warmed) menu->show();
+  if (bench::childStart() != bench::FreshStart::Warmed) menu->show();
   return bench::measureFill([&] { return openWholeYear(*menu); });
 });
 

@@ -180,18 +180,17 @@ inline const char* freshStartName(FreshStart start) {
   return "";
 }
 
-// This child's start (runFreshChild sets it).
+// This child's start (runFreshChild sets it; a parent process is never started).
 inline FreshStart& childStart() {
   static FreshStart start = FreshStart::Warmed;
   return start;
 }
 
-// What a fresh fill is given: the folder of the measured archive, the folder of the
-// small one and how it starts. It makes its window, warms up on `warm` when it starts
-// warmed (warmUpIfAsked), then returns measureFill(...) around the fill itself.
+// What a fresh fill is given: the folder of the measured archive and the folder of the
+// small one. It makes its window, warms up on `warm` when the child starts warmed
+// (warmUpIfAsked, childStart), then returns measureFill(...) around the fill itself.
 struct FreshFolders {
   QString data, warm;
-  FreshStart start = FreshStart::Warmed;
 };
 
 // Runs `warmUp` (false: not filled as expected) over the small archive, the executable
@@ -199,7 +198,7 @@ struct FreshFolders {
 // executable folder to the measured archive's. False when the warm-up failed.
 template <typename F>
 bool warmUpIfAsked(const FreshFolders& f, F&& warmUp) {
-  if (f.start == FreshStart::Warmed) {
+  if (childStart() == FreshStart::Warmed) {
     platform::setExeDir(f.warm);
     if (!warmUp()) return false;
     QApplication::processEvents();
@@ -230,8 +229,8 @@ inline void untilTheClick() {
 // For a fill that is a window's show, in a child that does not start warmed: the
 // launcher a user opens windows from, shown and painted as the first window of the
 // process (the window it opens is then the fill).
-inline std::unique_ptr<QWidget> showOpener(const FreshFolders& f) {
-  if (f.start == FreshStart::Warmed) return nullptr;
+inline std::unique_ptr<QWidget> showOpener() {
+  if (childStart() == FreshStart::Warmed) return nullptr;
   auto launcher = std::make_unique<TfrmAvvio>(nullptr);
   launcher->show();
   QApplication::processEvents();
@@ -292,15 +291,13 @@ int measureFill(F&& fill) {
 // VELMORA_BENCH_COLD_THREADS set).
 inline bool runFreshChild(int argc, char** argv, int& status) {
   if (argc != 6 || std::strcmp(argv[1], "--fresh") != 0) return false;
-  FreshStart start = FreshStart::Warmed;
   for (FreshStart s : {FreshStart::Paused, FreshStart::First, FreshStart::Warmed})
-    if (std::strcmp(argv[5], freshStartName(s)) == 0) start = s;
-  childStart() = start;
+    if (std::strcmp(argv[5], freshStartName(s)) == 0) childStart() = s;
   if (!std::getenv("VELMORA_BENCH_COLD_THREADS")) readyFirstFills();
   const auto it = freshFills().find(argv[2]);
   status = it == freshFills().end()
                ? 4
-               : it->second({QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]), start});
+               : it->second({QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4])});
   return true;
 }
 
@@ -317,7 +314,7 @@ int freshOpenAndExport(const FreshFolders& f) {
     return w.rowCount() > 0 && !host.failed;
   };
   if (!warmUpIfAsked(f, openAndExport)) return 2;
-  const auto opener = showOpener(f);
+  const auto opener = showOpener();
   return measureFill(openAndExport);
 }
 
@@ -336,7 +333,7 @@ int freshShown(const FreshFolders& f, Make make, Filled filled) {
     return ok;
   });
   if (!warmed) return 2;
-  const auto opener = showOpener(f);
+  const auto opener = showOpener();
   auto w = make(f.data);
   return measureFill([&] {
     w->show();

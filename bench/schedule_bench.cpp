@@ -199,7 +199,7 @@ const bench::FreshRegistration freshImminentWindowShow("ImminentWindowShow", [](
     return true;
   });
   if (!warmed) return 2;
-  const auto opener = bench::showOpener(f);
+  const auto opener = bench::showOpener();
   return bench::measureFill([&] {
     w.show();
     return !w.btnOK->isEnabled();

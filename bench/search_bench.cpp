@@ -273,7 +273,7 @@ BENCHMARK(BM_Drivers_FerieWindow)->Unit(benchmark::kMillisecond)->UseManualTime(
 // The same, the first of a fresh process.
 const bench::FreshRegistration freshFerie("Drivers_FerieWindow", [](const bench::FreshFolders& f) {
   if (!bench::warmUpIfAsked(f, openFerie)) return 2;
-  const auto opener = bench::showOpener(f);
+  const auto opener = bench::showOpener();
   return bench::measureFill(openFerie);
 });
 

@@ -297,7 +297,7 @@ const bench::FreshRegistration freshSummary("SummaryWindow_all", [](const bench:
   if (!bench::warmUpIfAsked(f, [&] { return openSummary(settings, -1); })) return 2;
   // The menu "Visualizza riepilogo" is clicked in.
   TfrmMenuRiepCosti menu(nullptr);
-  if (f.start != bench::FreshStart::Warmed) menu.show();
+  if (bench::childStart() != bench::FreshStart::Warmed) menu.show();
   return bench::measureFill([&] { return openSummary(settings, -1); });
 });
 
@@ -316,7 +316,7 @@ const bench::FreshRegistration freshSearch("SearchWindow_two_filters", [](const 
 
 const bench::FreshRegistration freshExport("ExportWindow", [](const bench::FreshFolders& f) {
   if (!bench::warmUpIfAsked(f, openAndExport)) return 2;
-  const auto opener = bench::showOpener(f);
+  const auto opener = bench::showOpener();
   return bench::measureFill(openAndExport);
 });
 
