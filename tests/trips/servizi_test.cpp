@@ -9,6 +9,8 @@
 #include <QTest>
 
 #include <functional>
+#include <initializer_list>
+#include <vector>
 
 #include "app/app.h"
 #include "core/clock.h"
@@ -524,8 +526,10 @@ TEST_F(ServiziTest, HintsHelpAndInstructions) {
 TEST_F(ServiziTest, DataRientroTakesOnlyDaysTheCalendarOffers) {
   showActive();
   using Move = std::function<void(TfrmCalendario&, QWidget* keys)>;
-  const auto pressAll = [](std::initializer_list<Qt::Key> keys) {
-    return [keys](TfrmCalendario&, QWidget* at) {
+  // The keys are copied into the returned move: an initializer_list's array ends with
+  // the full expression that made it, before the move runs.
+  const auto pressAll = [](std::initializer_list<Qt::Key> list) {
+    return [keys = std::vector<Qt::Key>(list)](TfrmCalendario&, QWidget* at) {
       for (Qt::Key k : keys) pressKey(at, k);
     };
   };
