@@ -100,9 +100,11 @@ class LineFormat {
   char* writeBytes(char* out, const RecordBuffer& record) const;
   // The line folded: its columns' texts only (the literals, the same in every line,
   // left out): a column of a width cut to it, without the blanks its padding would
-  // add, and kFold after it; the last column, left as long as it is, as it is. A third
-  // of the bytes or less, and in the order of the lines when compared byte by byte by
-  // their places (bytePlaces): kFold stands for the padding, whose blanks sort above
+  // add, and kFold after it; the last column, left as long as it is, as it is. Most
+  // often far shorter than the line (no literals, no padding), but a column's bytes
+  // written as two (below) may make it up to twice its width and one byte long, within
+  // maxBytes_. In the order of the lines when compared byte by byte by their places
+  // (bytePlaces): kFold stands for the padding, whose blanks sort above
   // the control bytes and below every other byte. A column's own blanks sort against
   // the padding as the byte after them does: those that a control byte follows are
   // written below kFold, as kFoldEscape and 0x03, and the column's own 0x1E and 0x1F
