@@ -7,6 +7,11 @@
 #include <QString>
 #include <QThreadPool>
 
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
 #include "core/archive.h"
 #include "kit/result_list.h"
 
@@ -20,7 +25,26 @@ inline void readyFirstFills() {
   // are made now and kept for the run, idle.
   QThreadPool* pool = QThreadPool::globalInstance();
   pool->setExpiryTimeout(-1);
-  for (int i = 0; i < pool->maxThreadCount(); ++i) pool->start([] {});
+  // A task that ended at once would leave its thread free for the next, and the pool
+  // would make fewer threads than it may: each task waits until all have started, so
+  // each has a thread of its own. Never for long: a pool whose threads are taken
+  // elsewhere runs the rest later, and they do not wait then.
+  struct Started {
+    std::mutex mutex;
+    std::condition_variable all;
+    int waiting;
+    std::chrono::steady_clock::time_point until;
+  };
+  const int threads = pool->maxThreadCount();
+  auto started = std::make_shared<Started>();
+  started->waiting = threads;
+  started->until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+  for (int i = 0; i < threads; ++i)
+    pool->start([started] {
+      std::unique_lock<std::mutex> lock(started->mutex);
+      if (--started->waiting == 0) started->all.notify_all();
+      started->all.wait_until(lock, started->until, [&] { return started->waiting == 0; });
+    });
 
   // The result lists' font, used by no other window: its first use (the font matched,
   // its file read, its glyphs drawn) would be the first list's. Its usual characters
