@@ -355,8 +355,8 @@ void CardPrintDialog::btnStampaClick() {
     try {
       fillAndOutput();
     } catch (const platform::report::PrintFileError& e) {
-      // Not the document's fault: the file chosen could not be written, which is said
-      // as it is; then the dialog closes as after any failure.
+      // A print into the file chosen that failed is said naming the file, as
+      // printDocument worded it; then the dialog closes as after any failure.
       platform::error(e.message(), this);
     } catch (...) {
       platform::warning(settings_.failure, this);

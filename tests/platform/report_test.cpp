@@ -6,13 +6,16 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "platform/printing.h"
 #include "platform/report/report.h"
 #include "support/helpers.h"
 #include "support/scripted_host.h"
+#include "support/small_disk.h"
 
 using namespace platform::report;
 
@@ -274,6 +277,48 @@ TEST(Report, PreviewShowsThePreparedPagesInQtsPreview) {
   r->preview(nullptr);
   EXPECT_EQ(host.qtModalShown, QStringList{QStringLiteral("QPrintPreviewDialog")});
   EXPECT_EQ(previewPages, static_cast<int>(r->preparedPages().size()));
+}
+
+// The preview keeps one printer for every print made from it: a print into a file that
+// failed on a full disk leaves that printer able to print the report whole once there is
+// room again, and the preview still shows its pages in between.
+TEST(Report, APrintFromThePreviewAfterAFullDiskWritesTheFileWhole) {
+  SmallDisk disk;
+  if (!disk.mounted()) GTEST_SKIP() << disk.skipReason().toStdString();
+  ScriptedDialogHost host;
+  auto r = bandedReport(600);
+  r->prepare();
+  const int pages = static_cast<int>(r->preparedPages().size());
+  ASSERT_GT(pages, 2);
+  disk.write("prova.pdf", "earlier");
+  int pagesShown = -1;
+  host.onQtModal = [&](QDialog& dialog) {
+    auto* preview = qobject_cast<QPrintPreviewDialog*>(&dialog);
+    ASSERT_NE(preview, nullptr);
+    auto* widget = preview->findChild<QPrintPreviewWidget*>();
+    ASSERT_NE(widget, nullptr);
+    preview->printer()->setOutputFormat(QPrinter::PdfFormat);
+    preview->printer()->setOutputFileName(disk.file("prova.pdf"));
+    disk.fill();
+    widget->print();
+    EXPECT_EQ(disk.read("prova.pdf"), "earlier");
+    disk.unfill();
+    widget->updatePreview();
+    pagesShown = widget->pageCount();
+    widget->print();
+  };
+  try {
+    r->preview(nullptr);
+    ADD_FAILURE() << "the failed print was not said";
+  } catch (const PrintFileError& e) {
+    EXPECT_EQ(e.message(), platform::printFileError(QStringLiteral("prova.pdf")));
+  }
+  EXPECT_EQ(pagesShown, pages);
+  EXPECT_TRUE(platform::isWholePdf(disk.read("prova.pdf")));
+  EXPECT_EQ(disk.entries(), QStringList{"prova.pdf"});
+  if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+    EXPECT_EQ(pdfPages(disk.file("prova.pdf")).size(), pages);
+  }
 }
 
 namespace {

@@ -37,8 +37,8 @@ class ReportError : public std::runtime_error {
   QString message() const;
 };
 
-// A print into a file that could not be written whole (a full disk, a folder that
-// refuses it): the earlier file is as it was, and the message names the file.
+// A print into a file that failed (a full disk, a folder that refuses it, a drawing
+// that threw): the earlier file is as it was, and the message names the file.
 class PrintFileError : public ReportError {
  public:
   using ReportError::ReportError;
