@@ -62,7 +62,7 @@ class FilteredEdit : public QLineEdit {
   QString admit(const QString& incoming, qsizetype kept) const;
   // `incoming` with each combining mark composed into the letter before it where the
   // composed letter exists and the filter keeps it, every other character in its
-  // composed form.
+  // composed form (core::composed, which composes attachment names too).
   QString composed(const QString& incoming) const;
   // Whether the filter keeps `piece` whole.
   bool admitsWhole(const QString& piece) const;
