@@ -4,7 +4,6 @@
 #include <system_error>
 
 #include "core/ansi.h"
-#include "core/composition.h"
 #include "core/text.h"
 
 namespace fs = std::filesystem;
@@ -40,12 +39,6 @@ bool isAttachableName(const std::string& bareName) {
   if (trimmed.empty() || trimmed == u"." || trimmed == u"..") return false;
   // Every character left has one byte in the code page.
   return trimmed.size() <= std::size_t{kAttachmentFieldWidth};
-}
-
-std::optional<std::string> attachableName(const std::string& bareName) {
-  std::string name = toUtf8(composed(fromUtf8(bareName)));
-  if (!isAttachableName(name)) return std::nullopt;
-  return name;
 }
 
 bool isSameFile(const std::string& a, const std::string& b) {

@@ -1,7 +1,6 @@
 #pragma once
 // Files attached to the cards: bare names, the names the attachments folder accepts,
 // and the folder itself (the copy into it is platform/files). Paths are UTF-8.
-#include <optional>
 #include <string>
 
 namespace core {
@@ -19,11 +18,6 @@ inline constexpr int kAttachmentFieldWidth = 250;
 // (the archive would store a "?" in its place); trimmed, it is not empty, "." or "..",
 // and its Windows-1252 bytes fit the field.
 bool isAttachableName(const std::string& bareName);
-
-// The name a picked file is attached under: its bare name composed (core::composed: a
-// letter and its combining accent, as a Mac names files, become the accented letter),
-// when that name is attachable; nothing otherwise.
-std::optional<std::string> attachableName(const std::string& bareName);
 
 // Whether both paths exist and name the same file (through links too).
 bool isSameFile(const std::string& a, const std::string& b);

@@ -14,8 +14,6 @@
 #include <cstdint>
 
 #include "core/ansi.h"
-#include "core/composition.h"
-#include "platform/qtext.h"
 
 namespace platform {
 
@@ -45,11 +43,40 @@ FilteredEdit::FilteredEdit(QWidget* parent, const QString& objectName) : QLineEd
 
 bool FilteredEdit::admitsWhole(const QString& piece) const { return !filter_ || filter_(piece) == piece; }
 
+QString composedText(const QString& incoming, const std::function<bool(const QString&)>& keeps) {
+  QString out;
+  out.reserve(incoming.size());
+  qsizetype base = -1;  // where the letter the next mark may join stands in `out`
+  for (qsizetype i = 0; i < incoming.size();) {
+    const qsizetype n =
+        incoming.at(i).isHighSurrogate() && i + 1 < incoming.size() && incoming.at(i + 1).isLowSurrogate() ? 2 : 1;
+    const QString one = incoming.mid(i, n);
+    i += n;
+    if (n == 1 && one.front().isMark()) {
+      // The letter and the mark become one character where there is one that `keeps`
+      // takes; else the letter stays as it is and the mark follows it.
+      if (base >= 0) {
+        const QString joined = (QString(out.at(base)) + one).normalized(QString::NormalizationForm_C);
+        if (joined.size() == 1 && (!keeps || keeps(joined))) {
+          out[base] = joined.front();
+          continue;
+        }
+      }
+      out += one;
+      continue;
+    }
+    // A character on its own in its composed form (the Angstrom sign is the letter Å).
+    const QString alone = one.normalized(QString::NormalizationForm_C);
+    out += alone;
+    base = alone.size() == 1 && !alone.front().isSurrogate() ? out.size() - 1 : -1;
+  }
+  return out;
+}
+
 QString FilteredEdit::composed(const QString& incoming) const {
-  // The letter and the mark become one character only where the edit takes it.
-  return fromCore(core::composed(toCore(incoming), [this](core::TextView piece) {
-    return admitsWhole(fromCore(core::Text(piece)));
-  }));
+  // The mark left apart where the edit would not take the composed letter: the filter
+  // then drops it.
+  return composedText(incoming, [this](const QString& letter) { return admitsWhole(letter); });
 }
 
 FilteredEdit::Admission FilteredEdit::admitAt(const QString& incoming, qsizetype at, qsizetype replaced) const {

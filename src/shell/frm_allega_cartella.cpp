@@ -7,7 +7,6 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include <optional>
 #include <string>
 
 #include "platform/windows.h"
@@ -153,12 +152,11 @@ void TfrmAllegaCartella::btnSfogliaClick(int row) {
   // read back from the archive finds the copy. The picked file is read under its own name.
   // A name the card's record cannot hold even composed would come back from the archive
   // naming no file: it is refused before anything is copied.
-  const std::optional<std::string> attachable = core::attachableName(core::bareFileName(utf8(chosen)));
-  if (!attachable) {
+  const QString name = platform::composedText(QString::fromStdString(core::bareFileName(utf8(chosen))));
+  if (!core::isAttachableName(utf8(name))) {
     platform::error(QStringLiteral("Attenzione: il file scelto non può essere allegato perché il suo nome non è valido."), this);
     return;
   }
-  const QString name = QString::fromStdString(*attachable);
 
   // The row takes the new name only once it designates a file of the folder: after a
   // successful copy, or when the user keeps the file already there. After a failure

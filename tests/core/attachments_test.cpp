@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <random>
 #include <string>
 
@@ -101,43 +100,6 @@ TEST(AttachmentNames, AttachableOnlyWhatTheRecordKeepsAsItIs) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(core::isAttachableName(c.name), c.attachable);
-  }
-}
-
-// A name written with letters and combining marks (as a Mac names its files) is attached
-// under its composed name when that one is attachable; a name that stays unattachable
-// composed is refused.
-TEST(AttachmentNames, AttachedUnderTheComposedName) {
-  std::string graves246, composed246;  // 492 characters, and the 246 they compose into
-  for (int i = 0; i < 246; ++i) {
-    graves246 += "e\u0300";
-    composed246 += "\u00E8";
-  }
-  struct Case {
-    std::string name;
-    std::optional<std::string> attached;
-  } cases[] = {
-      {"Citta\u0300.pdf", "Citt\u00E0.pdf"},
-      {"Perche\u0301 E\u0300 c\u0327a n\u0303 u\u0308.txt", "Perch\u00E9 \u00C8 \u00E7a \u00F1 \u00FC.txt"},
-      {"s\u030C.pdf", "\u0161.pdf"},                 // š: byte 9A
-      {"\u212B.pdf", "\u00C5.pdf"},                  // the Angstrom sign is the letter Å
-      {graves246 + ".pdf", composed246 + ".pdf"},   // 250 bytes once composed
-      {graves246 + "e\u0300.pdf", std::nullopt},   // 251
-      // Composed into a letter Windows-1252 lacks (ě, ǫ), or into none at all: refused.
-      {"Zdene\u030Ck.pdf", std::nullopt},
-      {"o\u0328.pdf", std::nullopt},
-      {"x\u0301.pdf", std::nullopt},
-      {"\u0301abc.pdf", std::nullopt},
-      // Already composed, or with nothing to compose: as it is.
-      {"Citt\u00E0 \u20AC.pdf", "Citt\u00E0 \u20AC.pdf"},
-      {"libretto.pdf", "libretto.pdf"},
-      {"\u0141\u00F3d\u017A.pdf", std::nullopt},
-      {"a\tb.pdf", std::nullopt},
-      {"", std::nullopt},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(core::attachableName(c.name), c.attached);
   }
 }
 
