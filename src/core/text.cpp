@@ -70,6 +70,10 @@ bool Date::valid() const {
   return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= daysIn(month, year);
 }
 
+Date sameDayIn(const Date& day, int month, int year) {
+  return Date{std::min(day.day, daysIn(month, year)), month, year};
+}
+
 long long Date::serial() const {
   // Days from civil (proleptic Gregorian), shifted so 01/01/0001 is 0.
   long long y = year - (month <= 2 ? 1 : 0);

@@ -47,6 +47,9 @@ struct Date {
   long long serial() const;
   static Date fromSerial(long long serial);
 };
+// The day numbered like `day` in `month` (1..12) of `year`, or that month's last day where
+// the month is shorter: 31/01 in February is 28/02, or 29/02 in a leap year.
+Date sameDayIn(const Date& day, int month, int year);
 // dd/mm/yyyy, always with "/".
 Text formatDate(const Date& d);
 // Reads d/m/yyyy: a day and a month of one or two digits and a four-digit year,

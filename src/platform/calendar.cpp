@@ -7,7 +7,8 @@
 
 namespace platform {
 
-QCalendarWidget* monthCalendar(QWidget* parent, const QString& name, const QRect& geometry, CalendarGrid grid) {
+QCalendarWidget* monthCalendar(QWidget* parent, const QString& name, const QRect& geometry, CalendarGrid grid,
+                               CalendarPaging paging) {
   auto* calendar = new QCalendarWidget(parent);
   calendar->setObjectName(name);
   calendar->setGeometry(geometry);
@@ -17,6 +18,16 @@ QCalendarWidget* monthCalendar(QWidget* parent, const QString& name, const QRect
   calendar->setDateEditEnabled(false);
   calendar->setDateRange(toQDate(kFirstCalendarDay), toQDate(kLastCalendarDay));
   calendar->setSelectedDate(today());
+  if (paging == CalendarPaging::CarriesDay) {
+    QObject::connect(calendar, &QCalendarWidget::currentPageChanged, calendar, [calendar](int year, int month) {
+      const QDate chosen = calendar->selectedDate();
+      // A day chosen on another month (a click on a neighbouring month's day, a key)
+      // brings its page along: the day is already on it.
+      if (chosen.year() == year && chosen.month() == month) return;
+      // A day past the calendar's ends lands on the end, as Qt does with any day asked for.
+      calendar->setSelectedDate(toQDate(core::sameDayIn({chosen.day(), chosen.month(), chosen.year()}, month, year)));
+    });
+  }
   return calendar;
 }
 

@@ -43,7 +43,7 @@ FilteredEdit::FilteredEdit(QWidget* parent, const QString& objectName) : QLineEd
 
 bool FilteredEdit::admitsWhole(const QString& piece) const { return !filter_ || filter_(piece) == piece; }
 
-QString FilteredEdit::composed(const QString& incoming) const {
+QString composedText(const QString& incoming, const std::function<bool(const QString&)>& keeps) {
   QString out;
   out.reserve(incoming.size());
   qsizetype base = -1;  // where the letter the next mark may join stands in `out`
@@ -53,11 +53,11 @@ QString FilteredEdit::composed(const QString& incoming) const {
     const QString one = incoming.mid(i, n);
     i += n;
     if (n == 1 && one.front().isMark()) {
-      // The letter and the mark become one character where there is one and the edit
-      // takes it; else the letter stays as it is and the mark is left to the filter.
+      // The letter and the mark become one character where there is one that `keeps`
+      // takes; else the letter stays as it is and the mark follows it.
       if (base >= 0) {
         const QString joined = (QString(out.at(base)) + one).normalized(QString::NormalizationForm_C);
-        if (joined.size() == 1 && admitsWhole(joined)) {
+        if (joined.size() == 1 && (!keeps || keeps(joined))) {
           out[base] = joined.front();
           continue;
         }
@@ -71,6 +71,12 @@ QString FilteredEdit::composed(const QString& incoming) const {
     base = alone.size() == 1 && !alone.front().isSurrogate() ? out.size() - 1 : -1;
   }
   return out;
+}
+
+QString FilteredEdit::composed(const QString& incoming) const {
+  // The mark left apart where the edit would not take the composed letter: the filter
+  // then drops it.
+  return composedText(incoming, [this](const QString& letter) { return admitsWhole(letter); });
 }
 
 FilteredEdit::Admission FilteredEdit::admitAt(const QString& incoming, qsizetype at, qsizetype replaced) const {

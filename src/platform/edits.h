@@ -20,6 +20,14 @@ class QKeyEvent;
 
 namespace platform {
 
+// `incoming` with each combining mark composed into the letter before it where Unicode
+// has the composed letter and `keeps` takes it (every one when `keeps` is empty); where
+// there is none the letter stays and the mark follows it. Every other character is put in
+// its composed form (the Angstrom sign is the letter Å). What the edits compose user
+// input with, and how a picked attachment's name is taken (a Mac names "Città" with "a"
+// and a combining accent).
+QString composedText(const QString& incoming, const std::function<bool(const QString&)>& keeps = {});
+
 class FilteredEdit : public QLineEdit {
   Q_OBJECT
  public:
@@ -62,7 +70,7 @@ class FilteredEdit : public QLineEdit {
   QString admit(const QString& incoming, qsizetype kept) const;
   // `incoming` with each combining mark composed into the letter before it where the
   // composed letter exists and the filter keeps it, every other character in its
-  // composed form.
+  // composed form (composedText).
   QString composed(const QString& incoming) const;
   // Whether the filter keeps `piece` whole.
   bool admitsWhole(const QString& piece) const;

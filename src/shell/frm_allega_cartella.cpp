@@ -147,9 +147,12 @@ void TfrmAllegaCartella::btnSfogliaClick(int row) {
                                                          QString(), QStringLiteral("Tutti i file (*)"));
   if (chosen.isEmpty()) return;
 
-  const QString name = QString::fromStdString(core::bareFileName(utf8(chosen)));
-  // A name the card's record cannot hold as it is would come back from the archive
+  // The name is taken composed, as the edits take text (a Mac writes "à" as "a" and a
+  // combining accent): the copy and the record carry the composed name, so the name
+  // read back from the archive finds the copy. The picked file is read under its own name.
+  // A name the card's record cannot hold even composed would come back from the archive
   // naming no file: it is refused before anything is copied.
+  const QString name = platform::composedText(QString::fromStdString(core::bareFileName(utf8(chosen))));
   if (!core::isAttachableName(utf8(name))) {
     platform::error(QStringLiteral("Attenzione: il file scelto non può essere allegato perché il suo nome non è valido."), this);
     return;

@@ -47,8 +47,10 @@ TfrmCalendario::TfrmCalendario(QWidget* owner)
   lblCampo001->setGeometry(8, 6, 237, 20);
 
   // The calendar always starts from today, never from the date already in the field.
+  // "Importa" writes the day chosen, so paging takes it along: the day written is
+  // always one of the month on screen.
   calAppuntamenti = platform::monthCalendar(this, QStringLiteral("calAppuntamenti"), QRect(8, 28, 237, 214),
-                                            platform::CalendarGrid::Hidden);
+                                            platform::CalendarGrid::Hidden, platform::CalendarPaging::CarriesDay);
 
   btnImportaData = platform::pushButton(this, QStringLiteral("btnImportaData"), QStringLiteral("Importa"), QRect(8, 252, 114, 32));
   connect(btnImportaData, &QPushButton::clicked, this, &TfrmCalendario::btnImportaDataClick);

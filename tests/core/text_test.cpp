@@ -125,6 +125,29 @@ TEST(TextDates, DatesCompareInCalendarOrder) {
   EXPECT_EQ(core::Date({5, 3, 2024}) <=> core::Date({5, 3, 2024}), std::strong_ordering::equal);
 }
 
+TEST(TextDates, SameDayInAnotherMonthStopsAtItsLastDay) {
+  struct Case {
+    core::Date from;
+    int month, year;
+    core::Date to;
+  } cases[] = {
+      {{12, 12, 2026}, 2, 2027, {12, 2, 2027}},
+      {{31, 1, 2027}, 2, 2027, {28, 2, 2027}},
+      {{31, 1, 2028}, 2, 2028, {29, 2, 2028}},  // leap year
+      {{29, 2, 2028}, 2, 2029, {28, 2, 2029}},
+      {{31, 1, 1900}, 2, 1900, {28, 2, 1900}},  // a century, not a leap year
+      {{31, 1, 2000}, 2, 2000, {29, 2, 2000}},  // every 400 years, a leap year
+      {{31, 3, 2024}, 4, 2024, {30, 4, 2024}},
+      {{30, 4, 2024}, 5, 2024, {30, 5, 2024}},  // a longer month keeps the day
+      {{31, 12, 9999}, 11, 9999, {30, 11, 9999}},
+      {{1, 1, 1601}, 12, 1601, {1, 12, 1601}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(u8(core::formatDate(c.from)) + " to " + std::to_string(c.month) + "/" + std::to_string(c.year));
+    EXPECT_EQ(core::sameDayIn(c.from, c.month, c.year), c.to);
+  }
+}
+
 TEST(TextNumbers, GeneralFormat) {
   struct Case {
     double value;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "maintenance/schedule_support.h"
+#include "support/calendar_pages.h"
 
 using platform::MsgKind;
 
@@ -50,6 +51,30 @@ TEST_F(Scadenzario, TheCalendarOffersYears1601To9999AndTypingMovesNoDay) {
   EXPECT_EQ(w->appointmentDate(), QDate(2024, 4, 10));
   cal->setSelectedDate(QDate(-4714, 11, 25));
   EXPECT_EQ(w->appointmentDate(), QDate(1601, 1, 1));
+}
+
+// Here paging leaves the day chosen where it was: the grids keep reading that day.
+TEST_F(Scadenzario, PagingTheCalendarKeepsItsDay) {
+  showActive();
+  QCalendarWidget* cal = w->calAppuntamenti;
+  struct Case {
+    PageTurn turn;
+    int value;
+    int year, month;  // the page shown after
+  } cases[] = {
+      {PageTurn::NextArrow, 0, 2024, 4},
+      {PageTurn::PreviousArrow, 0, 2024, 3},
+      {PageTurn::PreviousArrow, 0, 2024, 2},
+      {PageTurn::MonthMenu, 11, 2024, 11},
+      {PageTurn::YearBox, 2030, 2030, 11},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(pageTurnName(c.turn));
+    turnPage(cal, c.turn, c.value);
+    EXPECT_EQ(cal->yearShown(), c.year);
+    EXPECT_EQ(cal->monthShown(), c.month);
+    EXPECT_EQ(w->appointmentDate(), QDate(2024, 3, 10));
+  }
 }
 
 TEST_F(Scadenzario, ApriOpensTheYearOnANewCardWithoutOpeningItsFile) {

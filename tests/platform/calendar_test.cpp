@@ -1,19 +1,23 @@
-// The program's month calendar: the days it offers, the keys that move its day, and
-// typing that moves nothing.
+// The program's month calendar: the days it offers, the keys that move its day, paging,
+// and typing that moves nothing.
 #include <QCalendarWidget>
 #include <QWidget>
 
 #include "core/clock.h"
 #include "platform/calendar.h"
+#include "support/calendar_pages.h"
 #include "support/helpers.h"
 
 namespace {
 
+using platform::CalendarPaging;
+
 struct Calendar {
   QWidget window;
-  QCalendarWidget* calendar =
-      platform::monthCalendar(&window, "calProva", QRect(0, 0, 260, 220), platform::CalendarGrid::Hidden);
-  Calendar() {
+  QCalendarWidget* calendar;
+  explicit Calendar(CalendarPaging paging = CalendarPaging::LeavesDay)
+      : calendar(platform::monthCalendar(&window, "calProva", QRect(0, 0, 260, 220), platform::CalendarGrid::Hidden,
+                                         paging)) {
     window.resize(260, 220);
     activate(&window);
     calendar->setFocus();
@@ -45,8 +49,6 @@ TEST(MonthCalendar, OffersTheDaysOfYears1601To9999AndStartsToday) {
 }
 
 TEST(MonthCalendar, TheKeysOfAMonthCalendarMoveTheDayUpToItsEnds) {
-  Calendar c;
-  ASSERT_TRUE(c.calendar->isAncestorOf(c.keys()));
   struct Case {
     QDate from;
     Qt::Key key;
@@ -70,12 +72,60 @@ TEST(MonthCalendar, TheKeysOfAMonthCalendarMoveTheDayUpToItsEnds) {
       {QDate(9999, 12, 31), Qt::Key_PageDown, QDate(9999, 12, 31)},
       {QDate(9999, 12, 31), Qt::Key_End, QDate(9999, 12, 31)},
   };
-  for (const Case& k : cases) {
-    SCOPED_TRACE(k.from.toString(Qt::ISODate).toStdString() + " key " + std::to_string(k.key));
-    c.choose(k.from);
-    pressKey(c.keys(), k.key);
-    EXPECT_EQ(c.calendar->selectedDate(), k.to);
-    EXPECT_EQ(platform::chosenDay(*c.calendar), (core::Date{k.to.day(), k.to.month(), k.to.year()}));
+  // A key moves the day the same whatever paging does with it.
+  for (const CalendarPaging paging : {CalendarPaging::LeavesDay, CalendarPaging::CarriesDay}) {
+    SCOPED_TRACE(paging == CalendarPaging::LeavesDay ? "leaves its day" : "carries its day");
+    Calendar c(paging);
+    ASSERT_TRUE(c.calendar->isAncestorOf(c.keys()));
+    for (const Case& k : cases) {
+      SCOPED_TRACE(k.from.toString(Qt::ISODate).toStdString() + " key " + std::to_string(k.key));
+      c.choose(k.from);
+      pressKey(c.keys(), k.key);
+      EXPECT_EQ(c.calendar->selectedDate(), k.to);
+      EXPECT_EQ(platform::chosenDay(*c.calendar), (core::Date{k.to.day(), k.to.month(), k.to.year()}));
+      EXPECT_EQ(QDate(c.calendar->yearShown(), c.calendar->monthShown(), 1), QDate(k.to.year(), k.to.month(), 1));
+    }
+  }
+}
+
+// Paging by the navigation bar: a calendar that carries its day moves it to the same day
+// of the month shown (its last day where the month is shorter), never past its ends; one
+// that leaves it keeps the day it had, off the page.
+TEST(MonthCalendar, PagingCarriesTheDayOnlyWhereAsked) {
+  struct Case {
+    QDate from;
+    PageTurn turn;
+    int value;  // the month or the year chosen
+    QDate carried;
+  } cases[] = {
+      {QDate(2026, 12, 12), PageTurn::NextArrow, 0, QDate(2027, 1, 12)},
+      {QDate(2027, 1, 31), PageTurn::NextArrow, 0, QDate(2027, 2, 28)},
+      {QDate(2024, 3, 31), PageTurn::PreviousArrow, 0, QDate(2024, 2, 29)},
+      {QDate(2027, 1, 12), PageTurn::PreviousArrow, 0, QDate(2026, 12, 12)},
+      {QDate(2027, 1, 31), PageTurn::MonthMenu, 4, QDate(2027, 4, 30)},
+      {QDate(2027, 3, 31), PageTurn::MonthMenu, 2, QDate(2027, 2, 28)},
+      {QDate(2026, 12, 12), PageTurn::YearBox, 2030, QDate(2030, 12, 12)},
+      {QDate(2028, 2, 29), PageTurn::YearBox, 2029, QDate(2029, 2, 28)},
+      {QDate(2026, 6, 15), PageTurn::YearBox, 1601, QDate(1601, 6, 15)},
+      {QDate(2026, 6, 15), PageTurn::YearBox, 9999, QDate(9999, 6, 15)},
+      // Neither end is passed: the page and the day stay.
+      {QDate(1601, 1, 20), PageTurn::PreviousArrow, 0, QDate(1601, 1, 20)},
+      {QDate(9999, 12, 20), PageTurn::NextArrow, 0, QDate(9999, 12, 20)},
+  };
+  for (const CalendarPaging paging : {CalendarPaging::LeavesDay, CalendarPaging::CarriesDay}) {
+    const bool carries = paging == CalendarPaging::CarriesDay;
+    for (const Case& k : cases) {
+      SCOPED_TRACE(std::string(carries ? "carries: " : "leaves: ") + k.from.toString(Qt::ISODate).toStdString() +
+                   ", " + pageTurnName(k.turn) + " " + std::to_string(k.value));
+      Calendar c(paging);
+      c.choose(k.from);
+      turnPage(c.calendar, k.turn, k.value);
+      EXPECT_EQ(QDate(c.calendar->yearShown(), c.calendar->monthShown(), 1),
+                QDate(k.carried.year(), k.carried.month(), 1));
+      const QDate day = carries ? k.carried : k.from;
+      EXPECT_EQ(c.calendar->selectedDate(), day);
+      EXPECT_EQ(platform::chosenDay(*c.calendar), (core::Date{day.day(), day.month(), day.year()}));
+    }
   }
 }
 

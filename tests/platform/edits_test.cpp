@@ -3,6 +3,7 @@
 // whatever way it arrives; a mark arriving alone right after its letter joins it.
 #include <functional>
 
+#include "core/attachments.h"
 #include "platform/edits.h"
 #include "support/edit_input.h"
 #include "support/helpers.h"
@@ -135,5 +136,42 @@ TEST(FilteredEditComposition, AMarkJoinsTheLetterBeforeTheCursorOnlyWhereThatLet
     SCOPED_TRACE(way.name);
     way.put(readOnly.edit, QStringLiteral("\u0301"));
     EXPECT_EQ(readOnly.edit->text(), QStringLiteral("e"));
+  }
+}
+
+// A picked file's name is taken composed (a Mac names "Città" with "a" and a combining
+// accent), then attached only where the record keeps the composed name as it is.
+TEST(ComposedText, AnAttachmentNameIsComposedThenChecked) {
+  QString graves246, composed246;  // 492 characters, and the 246 they compose into
+  for (int i = 0; i < 246; ++i) {
+    graves246 += QStringLiteral("e\u0300");
+    composed246 += QChar(0x00E8);
+  }
+  struct Case {
+    QString name;
+    QString composed;
+    bool attachable;
+  } cases[] = {
+      {QStringLiteral("Citta\u0300.pdf"), QStringLiteral("Citt\u00E0.pdf"), true},
+      {QStringLiteral("Perche\u0301 E\u0300 c\u0327a n\u0303 u\u0308.txt"),
+       QStringLiteral("Perch\u00E9 \u00C8 \u00E7a \u00F1 \u00FC.txt"), true},
+      {QStringLiteral("s\u030C.pdf"), QStringLiteral("\u0161.pdf"), true},  // byte 9A
+      {QStringLiteral("\u212B.pdf"), QStringLiteral("\u00C5.pdf"), true},   // the Angstrom sign is Å
+      {graves246 + QStringLiteral(".pdf"), composed246 + QStringLiteral(".pdf"), true},  // 250 bytes composed
+      {graves246 + QStringLiteral("e\u0300.pdf"), composed246 + QStringLiteral("\u00E8.pdf"), false},  // 251
+      // Composed into a letter Windows-1252 lacks, or into none at all: refused.
+      {QStringLiteral("Zdene\u030Ck.pdf"), QStringLiteral("Zden\u011Bk.pdf"), false},
+      {QStringLiteral("x\u0301.pdf"), QStringLiteral("x\u0301.pdf"), false},
+      {QStringLiteral("\u0301abc.pdf"), QStringLiteral("\u0301abc.pdf"), false},
+      // Already composed, or nothing to compose: as it is.
+      {QStringLiteral("Citt\u00E0 \u20AC.pdf"), QStringLiteral("Citt\u00E0 \u20AC.pdf"), true},
+      {QStringLiteral("libretto.pdf"), QStringLiteral("libretto.pdf"), true},
+      {QStringLiteral("\u0141\u00F3d\u017A.pdf"), QStringLiteral("\u0141\u00F3d\u017A.pdf"), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name.toStdString());
+    const QString name = platform::composedText(c.name);
+    EXPECT_EQ(name, c.composed);
+    EXPECT_EQ(core::isAttachableName(name.toStdString()), c.attachable);
   }
 }

@@ -1,5 +1,6 @@
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -178,6 +179,7 @@ TEST_F(AttachmentsDialog, NameTheCardCannotKeepIsRefusedBeforeAnyCopy) {
     bool attached;
   } cases[] = {
       {QString::fromUtf8("Łódź contratto.pdf"), false},
+      {QStringLiteral("Zdene\u030Ck.pdf"), false},  // composed, ě: still not in Windows-1252
       {QString::fromUcs4(U"Foto \U0001F697.jpg"), false},
       {QStringLiteral("contratto\t2024.pdf"), false},
       {QString(247, 'a') + ".pdf", false},  // 251 bytes
@@ -207,6 +209,26 @@ TEST_F(AttachmentsDialog, NameTheCardCannotKeepIsRefusedBeforeAnyCopy) {
       EXPECT_EQ(folderEntries(), before);
     }
   }
+}
+
+// A Mac names "Città" as "Citta" and a combining grave: the file is read under that name,
+// and copied and shown under the composed one, which the record keeps and finds again.
+TEST_F(AttachmentsDialog, NameWithCombiningMarksIsAttachedComposed) {
+  const QString written = QStringLiteral("Citta\u0300 Perche\u0301.pdf");
+  const QString composed = QString::fromUtf8("Città Perché.pdf");
+  ASSERT_NE(written, composed);
+  TfrmAllegaCartella dlg(nullptr);
+  dlg.show();
+  const QString path = source(written, "NFD");
+  host.openFiles.push_back(path);
+  click(dlg.btnSfoglia[0]);
+  EXPECT_TRUE(host.boxes.empty());
+  EXPECT_EQ(dlg.txtFile[0]->text(), composed);
+  EXPECT_EQ(folderEntries(), QStringList(composed));
+  EXPECT_EQ(exe.read(attached(composed)), "NFD");
+  EXPECT_TRUE(QFileInfo::exists(path));  // the picked file stays under its own name
+  click(dlg.btnApri[0]);
+  EXPECT_EQ(opened.targets, QStringList(platform::exePath("Documenti_Allegati/" + composed)));
 }
 
 // A description is stored in the same record: typed or pasted, it stops at its field's
@@ -394,16 +416,18 @@ TEST_F(AttachmentsDialog, TabOrderRunsRowByRow) {
 }
 
 // Through a real card: the name attached is the name the record keeps, so after a save
-// and a reload "Apri" still finds the copied file.
-class AttachmentOnACard : public CardWindowTest<TfrmAutoparco, &App::frmAutoparco> {
+// and a reload "Apri" still finds the copied file. The file picked is named composed, or
+// with a combining accent as a Mac names it: the record keeps the composed name either way.
+class AttachmentOnACard : public CardWindowTest<TfrmAutoparco, &App::frmAutoparco>,
+                          public ::testing::WithParamInterface<const char16_t*> {
  protected:
   QTemporaryDir picked;
   ShellOpenRecorder opened;
 };
 
-TEST_F(AttachmentOnACard, AttachedNameOpensItsFileAfterSaveAndReload) {
+TEST_P(AttachmentOnACard, AttachedNameOpensItsFileAfterSaveAndReload) {
   const QString name = QString::fromUtf8("Città €.pdf");
-  const QString path = picked.filePath(name);
+  const QString path = picked.filePath(QString::fromUtf16(GetParam()));
   {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -448,5 +472,8 @@ TEST_F(AttachmentOnACard, AttachedNameOpensItsFileAfterSaveAndReload) {
   ASSERT_EQ(opened.targets, QStringList(platform::exePath("Documenti_Allegati/" + name)));
   EXPECT_EQ(dir.read("Documenti_Allegati/" + name), "CONTRATTO");
 }
+
+INSTANTIATE_TEST_SUITE_P(Names, AttachmentOnACard, ::testing::Values(u"Citt\u00E0 \u20AC.pdf", u"Citta\u0300 \u20AC.pdf"),
+                         [](const auto& name) { return name.index == 0 ? "Composed" : "WithACombiningAccent"; });
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <vector>
 
 #include "app/app.h"
 #include "core/clock.h"
 #include "shell/frm_calendario.h"
+#include "support/calendar_pages.h"
 #include "support/helpers.h"
 #include "support/scripted_host.h"
 
@@ -162,6 +164,46 @@ TEST_F(CalendarDialog, StartsFromThePinnedDay) {
   core::PinnedClock pin(core::Date{29, 2, 2024});
   TfrmCalendario dlg(nullptr);
   EXPECT_EQ(dlg.calAppuntamenti->selectedDate(), QDate(2024, 2, 29));
+}
+
+// "Importa" writes the day chosen, and paging carries it along: the day written is always
+// one of the month on screen, the same day where the month has it, else its last.
+TEST_F(CalendarDialog, ImportaAfterPagingWritesADayOfTheMonthShown) {
+  struct Turn {
+    PageTurn turn;
+    int value = 0;
+  };
+  struct Case {
+    core::Date today;
+    std::vector<Turn> turns;
+    QString written;
+  } cases[] = {
+      {{12, 12, 2026}, {{PageTurn::NextArrow}, {PageTurn::NextArrow}}, "12/02/2027"},
+      {{31, 1, 2027}, {{PageTurn::NextArrow}}, "28/02/2027"},
+      {{31, 1, 2028}, {{PageTurn::NextArrow}}, "29/02/2028"},
+      {{31, 1, 2027}, {{PageTurn::NextArrow}, {PageTurn::NextArrow}}, "28/03/2027"},
+      {{31, 3, 2027}, {{PageTurn::PreviousArrow}}, "28/02/2027"},
+      {{12, 12, 2026}, {{PageTurn::PreviousArrow}, {PageTurn::NextArrow}, {PageTurn::NextArrow}}, "12/01/2027"},
+      {{12, 12, 2026}, {{PageTurn::YearBox, 2030}}, "12/12/2030"},
+      {{29, 2, 2028}, {{PageTurn::YearBox, 2029}}, "28/02/2029"},
+      {{12, 12, 2026}, {{PageTurn::MonthMenu, 2}}, "12/02/2026"},
+      {{31, 12, 2026}, {{PageTurn::MonthMenu, 11}, {PageTurn::YearBox, 2027}}, "30/11/2027"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(core::toUtf8(core::formatDate(c.today)) + " to " + c.written.toStdString());
+    core::PinnedClock pin(c.today);
+    TfrmCalendario dlg(nullptr);
+    dlg.setMemory("datapartenza");
+    dlg.show();
+    for (const Turn& t : c.turns) turnPage(dlg.calAppuntamenti, t.turn, t.value);
+    const QDate shown(dlg.calAppuntamenti->yearShown(), dlg.calAppuntamenti->monthShown(), 1);
+    EXPECT_EQ(shown.toString("MM/yyyy").toStdString(), c.written.mid(3).toStdString());
+    click(dlg.btnImportaData);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(changed().join(' ').toStdString(), ("TfrmServizi.txtDataPartenza=" + c.written).toStdString());
+    field("TfrmServizi", "txtDataPartenza")->setText("01/01/1990");
+  }
+  EXPECT_TRUE(host.boxes.empty());
 }
 
 TEST_F(CalendarDialog, ImportaWritesOnlyADayOfTheCalendarsYears) {
