@@ -18,7 +18,9 @@
 // Each iteration starts one child of each (VELMORA_BENCH_FRESH_STARTS chooses some), and
 // right before each child the parent reads the plain archive file once, so each fill has
 // its plain read beside it in time; the ratios are taken pair by pair and their median
-// reported, "paused" as the benchmark's time.
+// reported, "paused" as the benchmark's time. Then each iteration runs the paused child
+// again beside other programs (freshConditions: quiet, busy, churn; on all CPUs and on
+// two), and, with VELMORA_BENCH_REFERENCE, the same children of another build beside them.
 //
 // interleaved() does the same in this process, for the warm measurements.
 #include <benchmark/benchmark.h>
@@ -30,6 +32,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -49,6 +52,7 @@
 #include <vector>
 
 #include "bench_support.h"
+#include "other_programs.h"
 #include "core/archive.h"
 #include "app/first_fills.h"
 #include "platform/paths.h"
@@ -403,36 +407,120 @@ inline double loadAverage() {
   return load;
 }
 
+// A paused child run beside other programs (bench/other_programs.h), on all the bench's
+// CPUs or on the first two (cpus 2), from this build or from the reference build.
+struct FreshCondition {
+  OtherLoad load = OtherLoad::Quiet;
+  int cpus = 0;  // 0: all
+  bool reference = false;
+  std::string label() const {
+    return std::string(otherLoadName(load)) + "/" + (cpus ? std::to_string(cpus) : std::string("all")) + "/" +
+           (reference ? "reference" : "this");
+  }
+};
+
+// The build the conditions are also run from: VELMORA_BENCH_REFERENCE names the bench
+// folder of another build (its program of this name starts the children); empty when
+// unset.
+inline QString referenceProgram() {
+  const char* folder = std::getenv("VELMORA_BENCH_REFERENCE");
+  if (!folder || !*folder) return QString();
+  return QString::fromLocal8Bit(folder) + QLatin1Char('/') +
+         QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+}
+
+// The conditions each iteration also runs a paused child in, after its starts: each load
+// of VELMORA_BENCH_LOADS ("quiet,busy" unless set; "churn" too when named; "none": no
+// condition), on all CPUs and on two, from this build and, when VELMORA_BENCH_REFERENCE
+// is set, from the reference build, which the others are held against.
+inline std::vector<FreshCondition> freshConditions() {
+  const char* set = std::getenv("VELMORA_BENCH_LOADS");
+  const std::string loads = set ? set : "quiet,busy";
+  const bool reference = !referenceProgram().isEmpty();
+  std::vector<FreshCondition> conditions;
+  for (OtherLoad load : {OtherLoad::Quiet, OtherLoad::Busy, OtherLoad::Churn}) {
+    if (loads.find(otherLoadName(load)) == std::string::npos) continue;
+    for (int cpus : {0, 2})
+      for (bool ref : {false, true})
+        if (!ref || reference) conditions.push_back({load, cpus, ref});
+  }
+  return conditions;
+}
+
+// One fresh child of `program`: the fill `name` over `folders`, started as `start`.
+// False (with the child's errors said) when it did not fill.
+inline bool startFreshChild(const QString& program, const std::string& name, const FreshFolders& folders,
+                            FreshStart start, Cost& cost, double& peak) {
+  QProcess child;
+  child.start(program, {QStringLiteral("--fresh"), QString::fromStdString(name), folders.data, folders.warm,
+                        QString::fromLatin1(freshStartName(start))});
+  if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 ||
+      std::sscanf(child.readAllStandardOutput().constData(), "FRESH %lf %lf %lf", &cost.wall, &cost.cpu, &peak) != 3) {
+    std::fprintf(stderr, "%s", child.readAllStandardError().constData());
+    return false;
+  }
+  return true;
+}
+
 // Each iteration, for each start (freshStarts): `baseline` (the plain work the fill is
-// held against), then the fresh fill `name` in a new process over `folders` started so.
-// The first start's figures are the benchmark's time and its plain counters (fill_ms,
-// ratio...); each start's are also given as counters named after it (paused_fill_ms...),
-// for RatioReporter's table. Use with UseManualTime() and a few iterations.
+// held against), then the fresh fill `name` in a new process over `folders` started so;
+// then, for each condition (freshConditions), the same with the paused start, the other
+// programs running through both. The first start's figures are the benchmark's time and
+// its plain counters (fill_ms, ratio...); each start's are also given as counters named
+// after it (paused_fill_ms...), and each condition's as "cond:<label>:..." (its fill, its
+// ratio to the plain read beside it, and its fill over the reference build's in the same
+// iteration, vs_ref), for RatioReporter's tables. Use with UseManualTime() and a few
+// iterations.
 inline void freshFill(benchmark::State& state, const std::string& name, const std::function<Cost()>& baseline,
                       const FreshFolders& folders) {
   const std::vector<FreshStart> starts = freshStarts();
+  const std::vector<FreshCondition> conditions = freshConditions();
+  const QString self = QCoreApplication::applicationFilePath(), reference = referenceProgram();
   std::map<FreshStart, Pairs> pairs;
+  std::map<std::string, Pairs> conditionPairs;
+  std::map<std::string, std::vector<double>> versusReference;
   const double loadBefore = loadAverage();
   for (auto _ : state) {
     for (FreshStart start : starts) {
       const Cost plain = baseline();
-      QProcess child;
-      child.start(QCoreApplication::applicationFilePath(),
-                  {QStringLiteral("--fresh"), QString::fromStdString(name), folders.data, folders.warm,
-                   QString::fromLatin1(freshStartName(start))});
-      double wall = 0, cpu = 0, peak = 0;
-      if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 ||
-          std::sscanf(child.readAllStandardOutput().constData(), "FRESH %lf %lf %lf", &wall, &cpu, &peak) != 3) {
-        std::fprintf(stderr, "%s", child.readAllStandardError().constData());
+      Cost cost;
+      double peak = 0;
+      if (!startFreshChild(self, name, folders, start, cost, peak)) {
         state.SkipWithError(("the fresh fill " + name + " (" + freshStartName(start) + ") failed").c_str());
         return;
       }
-      if (start == starts.front()) state.SetIterationTime(wall);
-      pairs[start].add(plain, {wall, cpu}, peak);
+      if (start == starts.front()) state.SetIterationTime(cost.wall);
+      pairs[start].add(plain, cost, peak);
+    }
+    std::map<std::string, double> walls;  // this iteration's, by label
+    for (const FreshCondition& c : conditions) {
+      Cost plain, cost;
+      double peak = 0;
+      bool ok = false;
+      {
+        const OtherPrograms others(c.load, c.cpus);
+        plain = baseline();
+        ok = startFreshChild(c.reference ? reference : self, name, folders, FreshStart::Paused, cost, peak);
+      }
+      if (!ok) {
+        state.SkipWithError(("the fresh fill " + name + " (" + c.label() + ") failed").c_str());
+        return;
+      }
+      conditionPairs[c.label()].add(plain, cost, peak);
+      walls[c.label()] = cost.wall;
+    }
+    for (const FreshCondition& c : conditions) {
+      FreshCondition ref = c;
+      ref.reference = true;
+      if (!c.reference && walls[ref.label()] > 0) versusReference[c.label()].push_back(walls[c.label()] / walls[ref.label()]);
     }
   }
   pairs[starts.front()].report(state);
   for (const auto& [start, p] : pairs) p.report(state, std::string(freshStartName(start)) + "_");
+  for (const auto& [label, p] : conditionPairs) {
+    p.report(state, "cond:" + label + ":");
+    if (!versusReference[label].empty()) state.counters["cond:" + label + ":vs_ref"] = medianOf(versusReference[label]);
+  }
   state.counters["load_before"] = loadBefore;
   state.counters["load_after"] = loadAverage();
   cpu_set_t cpus;

@@ -3,6 +3,7 @@
 // how its paths compare with the plain read measured in the same run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <initializer_list>
 #include <map>
@@ -21,6 +22,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
       if (r.run_type == Run::RT_Iteration) {
         notePair(r);
         noteStarts(r);
+        noteConditions(r);
       }
       // The figures of each start go into the table at the end, not on the line.
       for (auto it = r.counters.begin(); it != r.counters.end();)
@@ -74,6 +76,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     for (int i = 0; i < 3; ++i) std::printf("%10s%8s%9s", "wall ms", "ratio", "cpu ms");
     std::printf("%10s  %s\n", "plain ms", "load");
     for (const std::string& l : starts_) std::printf("%s\n", l.c_str());
+    printConditions();
   }
 
  private:
@@ -97,7 +100,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
   static bool isStartCounter(const std::string& name) {
-    for (const char* start : {"paused_", "first_", "warmed_"})
+    for (const char* start : {"paused_", "first_", "warmed_", "cond:"})
       if (name.rfind(start, 0) == 0) return true;
     return name == "load_before" || name == "load_after" || name == "cpus";
   }
@@ -127,6 +130,63 @@ class RatioReporter : public benchmark::ConsoleReporter {
     starts_.push_back(row + cell);
   }
 
+  // The conditions of one fresh fill (bench/fresh_fill.h's freshConditions): counters
+  // "cond:<load>/<cpus>/<build>:<figure>".
+  void noteConditions(const Run& r) {
+    std::string name = r.run_name.str();
+    if (const auto slash = name.find("/iterations:"); slash != std::string::npos) name.resize(slash);
+    for (const auto& [key, value] : r.counters) {
+      if (key.rfind("cond:", 0) != 0) continue;
+      const std::size_t colon = key.rfind(':');
+      const std::string label = key.substr(5, colon - 5), figure = key.substr(colon + 1);
+      const std::size_t slash = label.rfind('/');
+      Conditions& c = conditions_[name];
+      const std::string row = label.substr(0, slash), build = label.substr(slash + 1);
+      if (std::find(c.rows.begin(), c.rows.end(), row) == c.rows.end()) c.rows.push_back(row);
+      if (std::find(c.builds.begin(), c.builds.end(), build) == c.builds.end()) c.builds.push_back(build);
+      c.figures[row + "/" + build + ":" + figure] = value;
+    }
+  }
+
+  void printConditions() const {
+    if (conditions_.empty()) return;
+    std::printf(
+        "\nPaused fills beside other programs (medians; quiet: none; busy: half as many CPU-bound loops as the\n"
+        "fill's CPUs; churn: as many short-lived processes at a time), on all CPUs or on two; from this\n"
+        "build and from the reference build (VELMORA_BENCH_REFERENCE), vs ref: this build's wall time over\n"
+        "the reference's, iteration by iteration):\n");
+    for (const auto& [name, c] : conditions_) {
+      std::printf("%s\n%-16s", name.c_str(), "");
+      std::vector<std::string> builds;
+      for (const char* b : {"this", "reference"})
+        if (std::find(c.builds.begin(), c.builds.end(), b) != c.builds.end()) builds.push_back(b);
+      for (const std::string& b : builds) std::printf("%28s", (b + " build").c_str());
+      std::printf("\n%-16s", "");
+      for (std::size_t i = 0; i < builds.size(); ++i) std::printf("%10s%9s%9s", "wall ms", "cpu ms", i ? "" : "vs ref");
+      std::printf("\n");
+      for (const std::string& row : c.rows) {
+        std::printf("  %-14s", row.c_str());
+        for (const std::string& b : builds) {
+          const auto f = [&](const char* figure) {
+            const auto it = c.figures.find(row + "/" + b + ":" + figure);
+            return it == c.figures.end() ? -1.0 : it->second;
+          };
+          if (f("vs_ref") < 0)
+            std::printf(" %9.1f %8.1f %8s", f("fill_ms"), f("fill_cpu_ms"), "");
+          else
+            std::printf(" %9.1f %8.1f %7.2fx", f("fill_ms"), f("fill_cpu_ms"), f("vs_ref"));
+        }
+        std::printf("\n");
+      }
+    }
+  }
+
+  struct Conditions {
+    std::vector<std::string> rows, builds;
+    std::map<std::string, double> figures;
+  };
+
   std::map<std::string, double> times_;
+  std::map<std::string, Conditions> conditions_;
   std::vector<std::string> pairs_, starts_;
 };

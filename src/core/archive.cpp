@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <deque>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -331,16 +332,14 @@ namespace {
 //
 // A job's parts are claimed one by one, by the caller and by any idle thread, so a job
 // never waits on threads that are busy elsewhere (a part may itself run parts): the
-// caller runs whatever nobody else has claimed.
+// caller runs whatever nobody else has claimed. A job calls as many idle threads as it
+// has parts besides the caller's, each by a signal of its own, and leaves the others
+// asleep.
 //
-// While a job runs, each of its threads keeps a CPU of its own: the idle threads are
-// sent each to one of the process's CPUs before the job wakes them, the caller keeps
-// the one it is on, and each takes back the CPUs it had once its share of the job is
-// done. A system may place a thread it wakes on the CPU of the thread that woke it
-// rather than wake a CPU that has long been idle (a virtual machine's kernel that packs
-// its work on few virtual CPUs does): after a pause, such as the second before a user's
-// click, the parts of a scan, and the workers of a sort waking each other, would take
-// turns on one or two CPUs while the others sleep.
+// No thread is ever held on a CPU: the program shares its CPUs with others (a browser,
+// an indexer, a build), and a part held on a CPU another program keeps busy would run
+// at half its pace while the whole job waited for it. The system places each thread it
+// wakes where it sees room, and moves it when room opens elsewhere.
 class PartThreads {
  public:
   struct Job {
@@ -361,14 +360,11 @@ class PartThreads {
   // Runs every part of the job (the calling thread takes part in it) and returns when
   // all have ended.
   void run(const std::shared_ptr<Job>& job) {
-    const HeldOnItsCpu held;
     {
       std::lock_guard<std::mutex> lock(mutex_);
       jobs_.push_back(job);
-      sendIdleApart();
+      callIdle(job->parts - 1);
     }
-    // A thread for each part but the caller's: the others sleep on.
-    for (std::size_t p = 1; p < job->parts; ++p) wake_.notify_one();
     // Part 0 is the caller's own, as when there are no threads.
     runPart(*job, 0);
     work(*job);
@@ -378,29 +374,32 @@ class PartThreads {
   }
 
  private:
+  // A part thread, as the threads' lock guards it.
+  struct Worker {
+    bool idle = false;    // waiting to be called
+    bool called = false;  // called to a job, not yet awake
+    std::condition_variable call;
+  };
+
   // The process keeps the threads to its end: they are never joined, so no part can
   // be waiting on them while the program's statics go.
   static PartThreads* make() {
     const std::size_t count = partsAtMost() - 1;
     if (count == 0) return nullptr;
-    auto* threads = new PartThreads;
-    CPU_ZERO(&threads->cpus_);
-    if (::sched_getaffinity(0, sizeof threads->cpus_, &threads->cpus_) == 0) {
-      for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
-        if (CPU_ISSET(cpu, &threads->cpus_)) threads->cpuList_.push_back(cpu);
-      threads->workers_.resize(count);
-    }
+    auto* threads = new PartThreads(count);
     try {
       for (std::size_t made = 0; made < count; ++made)
         std::thread([threads, made] {
           threadReadBuffer();  // ready before the first part comes
-          threads->serve(made);
+          threads->serve(threads->workers_[made]);
         }).detach();
     } catch (const std::system_error&) {
       // Fewer threads: the callers run the parts left.
     }
     return threads;
   }
+
+  explicit PartThreads(std::size_t count) : workers_(count) {}
 
   void runPart(Job& job, std::size_t p) {
     runCaught(*job.run, p, job.failures[p]);
@@ -413,86 +412,44 @@ class PartThreads {
     for (std::size_t p; (p = job.next.fetch_add(1)) < job.parts;) runPart(job, p);
   }
 
-  // The thread `self` of the workers (when it has an entry there).
-  void serve(std::size_t self) {
+  // Under the lock: the first job with a part nobody has claimed yet, or null.
+  std::shared_ptr<Job> openJob() const {
+    for (const std::shared_ptr<Job>& job : jobs_)
+      if (job->next.load() < job->parts) return job;
+    return nullptr;
+  }
+
+  void serve(Worker& me) {
     std::unique_lock<std::mutex> lock(mutex_);
-    Worker* me = self < workers_.size() ? &workers_[self] : nullptr;
-    if (me) me->tid = ::gettid();
     for (;;) {
-      if (me) me->idle = true;
-      wake_.wait(lock, [&] {
-        return std::any_of(jobs_.begin(), jobs_.end(), [](const auto& j) { return j->next.load() < j->parts; });
-      });
-      if (me) me->idle = false;
-      for (const std::shared_ptr<Job>& open : jobs_) {
-        if (open->next.load() >= open->parts) continue;
-        const std::shared_ptr<Job> job = open;  // kept while its parts run
+      // A thread back from a job first takes any part left open (another job's, whose
+      // caller found it busy); then it sleeps until a job calls it.
+      me.idle = true;
+      me.call.wait(lock, [&] { return me.called || openJob(); });
+      me.idle = false;
+      me.called = false;
+      if (const std::shared_ptr<Job> job = openJob()) {  // kept while its parts run
         lock.unlock();
         work(*job);
-        if (me && me->sent) {
-          // Its share done: any of the process's CPUs again.
-          me->sent = false;
-          ::sched_setaffinity(0, sizeof cpus_, &cpus_);
-        }
         lock.lock();
-        break;
       }
     }
   }
 
-  // Under the lock, before a job's threads are woken: sends each idle thread to a CPU
-  // of its own among the process's, other than the caller's (see above).
-  void sendIdleApart() {
-    const int here = ::sched_getcpu();
-    std::size_t next = 0;  // in cpuList_
+  // Under the lock: calls up to `wanted` idle threads.
+  void callIdle(std::size_t wanted) {
     for (Worker& w : workers_) {
-      if (!w.idle || w.tid == 0) continue;
-      // The process's CPUs in turn (there are more of them than threads), but the caller's.
-      if (cpuList_[next % cpuList_.size()] == here) ++next;
-      cpu_set_t one;
-      CPU_ZERO(&one);
-      CPU_SET(cpuList_[next++ % cpuList_.size()], &one);
-      if (::sched_setaffinity(w.tid, sizeof one, &one) == 0) w.sent = true;
+      if (wanted == 0) return;
+      if (!w.idle || w.called) continue;
+      w.called = true;
+      w.call.notify_one();
+      --wanted;
     }
   }
 
-  // A part thread as sendIdleApart sees it (under the lock, but for `sent`, which only
-  // the thread itself reads and clears once awake).
-  struct Worker {
-    pid_t tid = 0;      // 0 until it runs
-    bool idle = false;  // waiting for a job
-    bool sent = false;  // held to one CPU until it has worked on a job
-  };
-
-  // The calling thread held on the CPU it is on, for the life of this; then on the CPUs
-  // it had before.
-  class HeldOnItsCpu {
-   public:
-    HeldOnItsCpu() {
-      const int cpu = ::sched_getcpu();
-      if (cpu < 0 || ::sched_getaffinity(0, sizeof before_, &before_) != 0) return;
-      cpu_set_t one;
-      CPU_ZERO(&one);
-      CPU_SET(cpu, &one);
-      held_ = ::sched_setaffinity(0, sizeof one, &one) == 0;
-    }
-    ~HeldOnItsCpu() {
-      if (held_) ::sched_setaffinity(0, sizeof before_, &before_);
-    }
-    HeldOnItsCpu(const HeldOnItsCpu&) = delete;
-    HeldOnItsCpu& operator=(const HeldOnItsCpu&) = delete;
-
-   private:
-    cpu_set_t before_;
-    bool held_ = false;
-  };
-
   std::mutex mutex_;
-  std::condition_variable wake_;
   std::vector<std::shared_ptr<Job>> jobs_;  // jobs with parts not all ended
-  std::vector<Worker> workers_;             // empty when the CPUs could not be read
-  cpu_set_t cpus_;                          // the process's CPUs when the threads were made
-  std::vector<int> cpuList_;                // the same, in order
+  std::deque<Worker> workers_;              // a deque: a Worker is never moved
 };
 
 // The large pages readied as the program starts: what the first fill of a list of

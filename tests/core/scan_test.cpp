@@ -3,7 +3,11 @@
 #include <sched.h>
 
 #include <array>
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <map>
+#include <mutex>
 #include <thread>
 #include <cstdio>
 #include <filesystem>
@@ -116,58 +120,74 @@ TEST(RunParts, PartsThatRunPartsAndCallersOnSeveralThreadsAllFinish) {
   EXPECT_EQ(inner.load(), 5 * 6 * 5);
 }
 
-TEST(RunParts, TheCallerIsHeldOnItsCpuForTheJobAndGetsItsCpusBackAfter) {
-  // A job holds each of its threads on a CPU of its own while it runs; the caller (the
-  // window's thread) must come out with the CPUs it had, whatever its parts did.
-  cpu_set_t all;
-  ASSERT_EQ(::sched_getaffinity(0, sizeof all, &all), 0);
-  const bool threads = CPU_COUNT(&all) > 1;
-  auto callersCpus = [] {
-    cpu_set_t now;
-    EXPECT_EQ(::sched_getaffinity(0, sizeof now, &now), 0);
-    return now;
-  };
-  const std::thread::id caller = std::this_thread::get_id();
-  int callerCpusInPart = -1;
-  auto part = [&](std::size_t p) {
-    if (std::this_thread::get_id() == caller) {
-      const cpu_set_t now = callersCpus();
-      callerCpusInPart = CPU_COUNT(&now);
-    }
-    if (p == 1) throw core::ArchiveError("part 1");
-  };
-  const core::PartFailure failed = core::runParts(4, part);
-  EXPECT_EQ(failed.part, 1u);
-  if (threads) {
-    EXPECT_EQ(callerCpusInPart, 1);
+// The CPUs each thread of this process may run on, by thread.
+std::map<pid_t, std::vector<int>> cpusOfEveryThread() {
+  std::map<pid_t, std::vector<int>> cpus;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    const pid_t tid = static_cast<pid_t>(std::stol(task.path().filename().string()));
+    cpu_set_t set;
+    if (::sched_getaffinity(tid, sizeof set, &set) != 0) continue;  // a thread that ended
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+      if (CPU_ISSET(cpu, &set)) cpus[tid].push_back(cpu);
   }
-  cpu_set_t after = callersCpus();
-  EXPECT_TRUE(CPU_EQUAL(&after, &all));
+  return cpus;
+}
 
-  // Parts that run parts get back the CPU their own job holds them on.
-  std::atomic<int> nestedKept{0};
-  const core::PartFailure none = core::runParts(3, [&](std::size_t) {
-    const cpu_set_t outer = callersCpus();
-    (void)core::runParts(3, [](std::size_t) {});
-    const cpu_set_t back = callersCpus();
-    if (CPU_EQUAL(&back, &outer)) ++nestedKept;
-  });
-  EXPECT_FALSE(none.failure);
-  EXPECT_EQ(nestedKept.load(), 3);
-  after = callersCpus();
-  EXPECT_TRUE(CPU_EQUAL(&after, &all));
+std::vector<int> cpusOfThisThread() {
+  cpu_set_t set;
+  EXPECT_EQ(::sched_getaffinity(0, sizeof set, &set), 0);
+  std::vector<int> cpus;
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+    if (CPU_ISSET(cpu, &set)) cpus.push_back(cpu);
+  return cpus;
+}
 
-  // A caller held on fewer CPUs than the process's is given back exactly those.
-  if (threads) {
-    cpu_set_t two;
-    CPU_ZERO(&two);
-    for (int cpu = 0, n = 0; cpu < CPU_SETSIZE && n < 2; ++cpu)
-      if (CPU_ISSET(cpu, &all)) CPU_SET(cpu, &two), ++n;
-    ASSERT_EQ(::sched_setaffinity(0, sizeof two, &two), 0);
-    (void)core::runParts(8, [](std::size_t) {});
-    after = callersCpus();
-    EXPECT_TRUE(CPU_EQUAL(&after, &two));
-    ASSERT_EQ(::sched_setaffinity(0, sizeof all, &all), 0);
+// Sets the CPUs of every thread of this process, as `taskset -a -p` does.
+void setCpusOfEveryThread(const std::vector<int>& cpus) {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  for (int cpu : cpus) CPU_SET(cpu, &set);
+  for (const auto& [tid, unused] : cpusOfEveryThread()) ::sched_setaffinity(tid, sizeof set, &set);
+}
+
+TEST(RunParts, NoPartIsHeldOnACpuAndEveryThreadKeepsTheCpusItHadBeforeTheJob) {
+  // Another program may keep any CPU busy: a part held on one would run at its pace and
+  // the whole job wait for it. And what the user set (taskset) stays set.
+  const std::vector<int> all = cpusOfThisThread();
+  std::vector<int> two(all.begin(), all.begin() + std::min<std::ptrdiff_t>(2, std::ssize(all)));
+  (void)core::runParts(8, [](std::size_t) {});  // the part threads made and idle
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+
+  for (const std::vector<int>& before : {all, two, all}) {
+    setCpusOfEveryThread(before);
+    struct Job {
+      const char* name;
+      std::size_t parts;
+      bool nested;
+      bool fails;
+    };
+    for (const Job& job : {Job{"two parts (one thread woken)", 2, false, false}, Job{"eight parts", 8, false, false},
+                           Job{"a part that fails", 4, false, true}, Job{"parts that run parts", 3, true, false}}) {
+      SCOPED_TRACE(std::string(job.name) + " on " + std::to_string(before.size()) + " CPUs");
+      std::mutex mutex;
+      std::vector<std::vector<int>> seenInParts;
+      const core::PartFailure failed = core::runParts(job.parts, [&](std::size_t p) {
+        if (job.nested) (void)core::runParts(3, [&](std::size_t) {
+          const std::vector<int> now = cpusOfThisThread();
+          const std::lock_guard<std::mutex> lock(mutex);
+          seenInParts.push_back(now);
+        });
+        const std::vector<int> now = cpusOfThisThread();
+        {
+          const std::lock_guard<std::mutex> lock(mutex);
+          seenInParts.push_back(now);
+        }
+        if (job.fails && p == 1) throw core::ArchiveError("part 1");
+      });
+      EXPECT_EQ(failed.part, job.fails ? 1u : job.parts);
+      for (const std::vector<int>& seen : seenInParts) EXPECT_EQ(seen, before);
+      for (const auto& [tid, cpus] : cpusOfEveryThread()) EXPECT_EQ(cpus, before) << "thread " << tid;
+    }
   }
 }
 
