@@ -155,11 +155,14 @@ TEST(RunParts, NoPartIsHeldOnACpuAndEveryThreadKeepsTheCpusItHadBeforeTheJob) {
   // the whole job wait for it. And what the user set (taskset) stays set.
   const std::vector<int> all = cpusOfThisThread();
   std::vector<int> two(all.begin(), all.begin() + std::min<std::ptrdiff_t>(2, std::ssize(all)));
-  (void)core::runParts(8, [](std::size_t) {});  // the part threads made and idle
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  // The part threads made and idle, and long enough ago that the next jobs send them
+  // to the CPUs left idle meanwhile.
+  (void)core::runParts(8, [](std::size_t) {});
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
 
   for (const std::vector<int>& before : {all, two, all}) {
     setCpusOfEveryThread(before);
+    std::this_thread::sleep_for(std::chrono::milliseconds(120));
     struct Job {
       const char* name;
       std::size_t parts;
