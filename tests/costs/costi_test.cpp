@@ -1,6 +1,7 @@
 // The cost card: its controls, hints and keys, the new-card state, navigation, Save's
 // checks in order, the amount rules, the bytes it writes, the vehicle picker and the
 // card print.
+#include <functional>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -227,7 +228,7 @@ TEST_F(Costi, NavigationOverTheArchive) {
   for (auto command : {&TfrmCosti::cmdPrimoClick, &TfrmCosti::cmdUltimoClick, &TfrmCosti::cmdIndietroClick}) {
     host.clear();
     w->lblPosizione->setText("");
-    (w->*command)();
+    std::invoke(command, w);
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.last().kind, MsgKind::Information);
     EXPECT_EQ(host.last().text, "L'archivio non contiene nessuna scheda.");
@@ -262,7 +263,7 @@ TEST_F(Costi, NavigationOverTheArchive) {
       {&TfrmCosti::cmdIndietroClick, "2", "due", false},
   };
   for (const Step& s : steps) {
-    (w->*s.command)();
+    std::invoke(s.command, w);
     EXPECT_EQ(w->lblPosizione->text(), s.position);
     EXPECT_EQ(w->txtNote->text(), s.note);
     EXPECT_EQ(w->chkSaldato->isChecked(), s.settled) << s.position << s.note;
@@ -289,7 +290,7 @@ TEST_F(Costi, AnArchiveThatCannotBeOpenedIsAnErrorAndNothingChanges) {
   for (auto command : {&TfrmCosti::cmdPrimoClick, &TfrmCosti::cmdIndietroClick, &TfrmCosti::cmdAvantiClick,
                        &TfrmCosti::cmdUltimoClick, &TfrmCosti::cmdSalvaClick}) {
     host.clear();
-    (w->*command)();
+    std::invoke(command, w);
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.last().kind, MsgKind::Error);
     EXPECT_EQ(host.last().text, kAccessError);

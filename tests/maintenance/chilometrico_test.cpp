@@ -1,5 +1,6 @@
 // The mileage card: its controls and hints, its two computations, Save, Duplicate and
 // navigation over the mileage archive, its fields, and the card print.
+#include <functional>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
@@ -456,7 +457,7 @@ TEST_F(Chilometrico, LockedArchiveIsAWarningInNavigationAndSaveAndAnErrorInDupli
                        &TfrmChilometrico::cmdAvantiClick, &TfrmChilometrico::cmdUltimoClick,
                        &TfrmChilometrico::cmdSalvaClick}) {
     host.clear();
-    (w->*command)();
+    std::invoke(command, w);
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.last().kind, MsgKind::Warning);
     EXPECT_EQ(host.last().text, kAccessError);
@@ -490,7 +491,7 @@ TEST_F(Chilometrico, NavigationShowsEveryFieldAndTheDoneBoxRule) {
       {&TfrmChilometrico::cmdIndietroClick, "2", "Due", false},
   };
   for (const Step& s : steps) {
-    (w->*s.command)();
+    std::invoke(s.command, w);
     EXPECT_EQ(w->lblPosizione->text(), QString::fromLatin1(s.label));
     EXPECT_EQ(w->txtVeicolo->text(), QString::fromLatin1(s.type));
     EXPECT_EQ(w->chkEffettuata->isChecked(), s.done) << s.label;

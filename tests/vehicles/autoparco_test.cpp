@@ -1,4 +1,5 @@
 // The vehicle card: its controls, its commands over the vehicle archive, its fields.
+#include <functional>
 #include <QClipboard>
 #include <QDir>
 #include <QInputMethodEvent>
@@ -266,7 +267,7 @@ TEST_F(AutoparcoTest, LockedOrShortArchiveShowsAnErrorBoxAndWritesNoPhoto) {
     w->lblPosizione->setText(label);
     for (auto command : commands) {
       host.clear();
-      (w->*command)();
+      std::invoke(command, w);
       ASSERT_EQ(host.boxes.size(), 1u);
       EXPECT_EQ(host.last().kind, MsgKind::Error);
       EXPECT_EQ(host.last().text, error);
