@@ -99,6 +99,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
     pairs_.push_back(s);
   }
 
+  // A fresh fill's name, without the iterations its runs add.
+  static std::string fillName(const Run& r) {
+    std::string name = r.run_name.str();
+    if (const auto slash = name.find("/iterations:"); slash != std::string::npos) name.resize(slash);
+    return name;
+  }
+
   static bool isStartCounter(const std::string& name) {
     for (const char* start : {"paused_", "first_", "warmed_", "cond:"})
       if (name.rfind(start, 0) == 0) return true;
@@ -112,8 +119,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
       return it == r.counters.end() ? -1.0 : static_cast<double>(it->second);
     };
     if (c("paused_fill_ms") < 0 && c("first_fill_ms") < 0 && c("warmed_fill_ms") < 0) return;
-    std::string name = r.run_name.str();
-    if (const auto slash = name.find("/iterations:"); slash != std::string::npos) name.resize(slash);
+    const std::string name = fillName(r);
     char cell[128];
     std::snprintf(cell, sizeof cell, "%-40s %4.0f", name.c_str(), c("cpus"));
     std::string row = cell;
@@ -133,8 +139,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   // The conditions of one fresh fill (bench/fresh_fill.h's freshConditions): counters
   // "cond:<load>/<cpus>/<build>:<figure>".
   void noteConditions(const Run& r) {
-    std::string name = r.run_name.str();
-    if (const auto slash = name.find("/iterations:"); slash != std::string::npos) name.resize(slash);
+    const std::string name = fillName(r);
     for (const auto& [key, value] : r.counters) {
       if (key.rfind("cond:", 0) != 0) continue;
       const std::size_t colon = key.rfind(':');
