@@ -12,17 +12,17 @@
 #include <memory>
 #include <mutex>
 
-#include "core/archive.h"
+#include "core/part_threads.h"
 #include "kit/result_list.h"
 
 inline void readyFirstFills() {
   // The part threads and, at the lowest priority, the large pages of a first list.
   core::preparePartThreads();
 
-  // Qt's raster engine fills large areas (a window's background, a list's scroll bars)
-  // on the threads of Qt's global pool, which ends a thread left unused for 30 s: the
-  // first list a user asks for a while after the login would wait for new ones. They
-  // are made now and kept for the run, idle.
+  // Qt 6.4's raster engine fills large areas (a window's background, a list's scroll
+  // bars) on the threads of Qt's global pool, which ends a thread left unused for 30 s:
+  // the first list a user asks for a while after the login would wait for new ones.
+  // They are made now and kept for the run, idle.
   QThreadPool* pool = QThreadPool::globalInstance();
   pool->setExpiryTimeout(-1);
   // A task that ended at once would leave its thread free for the next, and the pool

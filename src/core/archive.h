@@ -3,7 +3,6 @@
 // starts at byte n * recordSize. Opened per user action and closed on every path.
 #include <cstddef>
 #include <cstdint>
-#include <exception>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -119,28 +118,13 @@ struct ScanPart {
 };
 
 // The parts a scan of `count` records is cut into, in file order: a part for every
-// 10,000 records (one for a short archive), at most one for each CPU this process may
-// run on (its affinity mask), and at most eight.
+// 10,000 records (one for a short archive), at most core::partsAtMost() (one for each
+// CPU this process may run on, at most eight). They are run by core::runParts.
 std::vector<ScanPart> scanParts(std::size_t count);
 
-// Runs run(p) for every part p: part 0 on the calling thread, the others on the
-// program's part threads (kept from the first call on) or, when those are busy or
-// cannot be had, here after part 0; returns when all have ended. Returns the first part, in part order, that failed and its failure, or
-// {parts, nullptr} when none did: the caller keeps what the parts before it (and the
-// failed part, up to its failure) found, in file order, and rethrows.
-struct PartFailure {
-  std::size_t part;
-  std::exception_ptr failure;
-};
-PartFailure runParts(std::size_t parts, const std::function<void(std::size_t)>& run);
-
-// Makes the part threads now, in the background, each with the buffer its parts read
-// records into, and readies the calling thread's buffer: the program calls it as it
-// starts, so that the first long scan a user starts finds them ready (made at that
-// scan, they would cost it a few milliseconds more). Without it, they are made then.
-// The same background thread then readies, at the lowest priority, the large pages of
-// a first long list (core::prepareLargeBlocks, 16 MiB).
-void preparePartThreads();
+// Readies the calling thread's buffer for the scans above now, rather than at its
+// first scan (the part threads ready theirs as they start).
+void prepareScanBuffer();
 
 // Hands the records of [first, end) to `visit` as their raw bytes, read in large blocks
 // at their index (the archive's position is left alone, so several parts of one

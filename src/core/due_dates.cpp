@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "core/archive.h"
+#include "core/part_threads.h"
 #include "core/record.h"
 
 namespace core {

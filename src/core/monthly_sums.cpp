@@ -7,6 +7,7 @@
 #include "core/ansi.h"
 #include "core/archive.h"
 #include "core/large_memory.h"
+#include "core/part_threads.h"
 
 namespace core {
 

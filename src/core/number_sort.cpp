@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "core/archive.h"
+#include "core/part_threads.h"
 
 namespace core {
 

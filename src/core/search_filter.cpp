@@ -13,6 +13,7 @@
 
 #include "core/ansi.h"
 #include "core/archive.h"
+#include "core/part_threads.h"
 
 namespace core {
 

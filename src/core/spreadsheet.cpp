@@ -15,6 +15,7 @@
 #include "core/ansi.h"
 #include "core/archive.h"
 #include "core/number_sort.h"
+#include "core/part_threads.h"
 #include "core/record.h"
 #include "core/search_filter.h"
 

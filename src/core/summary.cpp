@@ -10,6 +10,7 @@
 
 #include "core/archive.h"
 #include "core/file_names.h"
+#include "core/part_threads.h"
 
 namespace core {
 

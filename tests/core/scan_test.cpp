@@ -1,14 +1,8 @@
 // The block-reading scan: every whole record once, in order, across block boundaries.
 #include <gtest/gtest.h>
-#include <sched.h>
 
 #include <array>
 #include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <map>
-#include <mutex>
-#include <thread>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +10,7 @@
 #include <vector>
 
 #include "core/archive.h"
+#include "core/part_threads.h"
 #include "core/record.h"
 
 namespace {
@@ -76,121 +71,23 @@ TEST(ForEachRecord, StopsWhenTheVisitSaysSoAndOnAnEmptyArchiveVisitsNothing) {
   std::remove(empty.c_str());
 }
 
-}  // namespace
-
-// ---- Parts run side by side ---------------------------------------------------------
-
-namespace {
-
-TEST(RunParts, EveryPartRunsOnceAndTheFirstFailureInPartOrderIsReturned) {
-  for (std::size_t parts : {0u, 1u, 3u, 8u, 20u}) {
-    std::vector<std::atomic<int>> runs(parts);
-    const core::PartFailure none = core::runParts(parts, [&](std::size_t p) { ++runs[p]; });
-    EXPECT_EQ(none.part, parts);
-    EXPECT_FALSE(none.failure);
-    for (std::size_t p = 0; p < parts; ++p) EXPECT_EQ(runs[p].load(), 1) << parts << " parts, part " << p;
-  }
-  // Parts 2 and 5 fail; the others still run to their end.
-  std::vector<std::atomic<int>> runs(8);
-  const core::PartFailure failed = core::runParts(8, [&](std::size_t p) {
-    ++runs[p];
-    if (p == 2 || p == 5) throw core::ArchiveError("part " + std::to_string(p));
-  });
-  EXPECT_EQ(failed.part, 2u);
-  ASSERT_TRUE(failed.failure);
-  EXPECT_THROW(std::rethrow_exception(failed.failure), core::ArchiveError);
-  for (const auto& r : runs) EXPECT_EQ(r.load(), 1);
-}
-
-TEST(RunParts, PartsThatRunPartsAndCallersOnSeveralThreadsAllFinish) {
-  // The part threads are shared: a part running parts, and several windows' scans at
-  // once, must neither wait for ever nor lose a part.
-  std::atomic<int> inner{0};
-  auto nested = [&] {
-    const core::PartFailure f = core::runParts(6, [&](std::size_t) {
-      const core::PartFailure g = core::runParts(5, [&](std::size_t) { ++inner; });
-      if (g.failure) std::rethrow_exception(g.failure);
-    });
-    if (f.failure) std::rethrow_exception(f.failure);
-  };
-  std::vector<std::thread> callers;
-  for (int i = 0; i < 4; ++i) callers.emplace_back(nested);
-  nested();
-  for (std::thread& t : callers) t.join();
-  EXPECT_EQ(inner.load(), 5 * 6 * 5);
-}
-
-// The CPUs each thread of this process may run on, by thread.
-std::map<pid_t, std::vector<int>> cpusOfEveryThread() {
-  std::map<pid_t, std::vector<int>> cpus;
-  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-    const pid_t tid = static_cast<pid_t>(std::stol(task.path().filename().string()));
-    cpu_set_t set;
-    if (::sched_getaffinity(tid, sizeof set, &set) != 0) continue;  // a thread that ended
-    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
-      if (CPU_ISSET(cpu, &set)) cpus[tid].push_back(cpu);
-  }
-  return cpus;
-}
-
-std::vector<int> cpusOfThisThread() {
-  cpu_set_t set;
-  EXPECT_EQ(::sched_getaffinity(0, sizeof set, &set), 0);
-  std::vector<int> cpus;
-  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
-    if (CPU_ISSET(cpu, &set)) cpus.push_back(cpu);
-  return cpus;
-}
-
-// Sets the CPUs of every thread of this process, as `taskset -a -p` does.
-void setCpusOfEveryThread(const std::vector<int>& cpus) {
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  for (int cpu : cpus) CPU_SET(cpu, &set);
-  for (const auto& [tid, unused] : cpusOfEveryThread()) ::sched_setaffinity(tid, sizeof set, &set);
-}
-
-TEST(RunParts, NoPartIsHeldOnACpuAndEveryThreadKeepsTheCpusItHadBeforeTheJob) {
-  // Another program may keep any CPU busy: a part held on one would run at its pace and
-  // the whole job wait for it. And what the user set (taskset) stays set.
-  const std::vector<int> all = cpusOfThisThread();
-  std::vector<int> two(all.begin(), all.begin() + std::min<std::ptrdiff_t>(2, std::ssize(all)));
-  // The part threads made and idle, and long enough ago that the next jobs send them
-  // to the CPUs left idle meanwhile.
-  (void)core::runParts(8, [](std::size_t) {});
-  std::this_thread::sleep_for(std::chrono::milliseconds(150));
-
-  for (const std::vector<int>& before : {all, two, all}) {
-    setCpusOfEveryThread(before);
-    std::this_thread::sleep_for(std::chrono::milliseconds(120));
-    struct Job {
-      const char* name;
-      std::size_t parts;
-      bool nested;
-      bool fails;
-    };
-    for (const Job& job : {Job{"two parts (one thread woken)", 2, false, false}, Job{"eight parts", 8, false, false},
-                           Job{"a part that fails", 4, false, true}, Job{"parts that run parts", 3, true, false}}) {
-      SCOPED_TRACE(std::string(job.name) + " on " + std::to_string(before.size()) + " CPUs");
-      std::mutex mutex;
-      std::vector<std::vector<int>> seenInParts;
-      const core::PartFailure failed = core::runParts(job.parts, [&](std::size_t p) {
-        if (job.nested) (void)core::runParts(3, [&](std::size_t) {
-          const std::vector<int> now = cpusOfThisThread();
-          const std::lock_guard<std::mutex> lock(mutex);
-          seenInParts.push_back(now);
-        });
-        const std::vector<int> now = cpusOfThisThread();
-        {
-          const std::lock_guard<std::mutex> lock(mutex);
-          seenInParts.push_back(now);
-        }
-        if (job.fails && p == 1) throw core::ArchiveError("part 1");
-      });
-      EXPECT_EQ(failed.part, job.fails ? 1u : job.parts);
-      for (const std::vector<int>& seen : seenInParts) EXPECT_EQ(seen, before);
-      for (const auto& [tid, cpus] : cpusOfEveryThread()) EXPECT_EQ(cpus, before) << "thread " << tid;
+// A long scan is cut into parts that cover every record once, in file order: a part for
+// every 10,000 records, never more than run side by side.
+TEST(ScanParts, CoverEveryRecordOnceInOrder) {
+  const std::size_t most = core::partsAtMost();
+  ASSERT_GE(most, 1u);
+  ASSERT_LE(most, 8u);
+  for (std::size_t count : {0u, 1u, 9999u, 19999u, 20000u, 30001u, 100000u, 1000003u}) {
+    SCOPED_TRACE(count);
+    const std::vector<core::ScanPart> parts = core::scanParts(count);
+    EXPECT_EQ(parts.size(), std::clamp<std::size_t>(count / 10000, 1, most));
+    std::size_t next = 0;
+    for (const core::ScanPart& part : parts) {
+      EXPECT_EQ(part.first, next);
+      EXPECT_LE(part.first, part.end);
+      next = part.end;
     }
+    EXPECT_EQ(next, count);
   }
 }
 
