@@ -339,4 +339,32 @@ bool copyWholeFile(const QString& source, const QString& destination, QString* e
   return ok;
 }
 
+bool renameFile(const QString& source, const QString& destination, QString* error) {
+  const std::string from = toLocalPath(source);
+  struct stat st {};
+  if (::stat(from.c_str(), &st) != 0) {
+    fail(error, reason("cannot rename", from, errno));
+    return false;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    fail(error, QStringLiteral("cannot rename ") + source + QStringLiteral(": not a regular file"));
+    return false;
+  }
+  Target target;
+  if (!resolve(toLocalPath(destination), target, error)) return false;
+  if (::rename(from.c_str(), target.path.c_str()) != 0) {
+    fail(error, reason("cannot rename", from, errno));
+    return false;
+  }
+  int err = 0;
+  for (const std::string& folder : {folderOf(target.path), folderOf(from)}) {
+    if (!syncFolder(folder, err)) {
+      fail(error, reason("the new name may not survive a power cut: cannot flush", folder, err));
+      return false;
+    }
+    if (folderOf(from) == folderOf(target.path)) break;
+  }
+  return true;
+}
+
 }  // namespace platform

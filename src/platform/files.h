@@ -1,6 +1,6 @@
 #pragma once
 // Files written whole: the credentials file, the vehicle photos, the exports, the
-// attachment copies. A file is never rewritten in place. The new content goes into a
+// attachment copies (and an attachment renamed in its folder). A file is never rewritten in place. The new content goes into a
 // temporary file in the same folder; every write is checked, the file is flushed to
 // the disk (fsync) and closed with its result checked, then renamed over the old one,
 // and the folder is flushed so that the rename survives a power cut too.
@@ -57,5 +57,13 @@ void removeLeftoverTemporaries(const QString& folder);
 // Copies the regular file `source` as the whole content of `destination`; the source
 // is only read.
 bool copyWholeFile(const QString& source, const QString& destination, QString* error = nullptr);
+
+// Gives the regular file `source` the name `destination`, in one step: a file already
+// at `destination` is replaced as the writes above replace it (the same refusals: a
+// folder, something other than a regular file, a file that may not be written), and on
+// any failure both names are as they were. Then the folders are flushed, so that the new
+// name survives a power cut (a failed flush is a failure, as above). Both names must be
+// on one file system.
+bool renameFile(const QString& source, const QString& destination, QString* error = nullptr);
 
 }  // namespace platform

@@ -178,7 +178,18 @@ void TfrmAllegaCartella::btnSfogliaClick(int row) {
     txtFile[row]->setText(name);
     return;
   }
-  if (!platform::copyWholeFile(chosen, destination)) {
+  // Picked from the folder itself under another name than the card keeps (written with
+  // combining marks, as files copied from a Mac are, or with blanks around it): a copy
+  // would leave the folder holding the same document twice, so the file itself takes
+  // the name. The name it had is no card's: a card keeps names composed and trimmed.
+  if (core::isSameFile(utf8(QFileInfo(chosen).path()), utf8(dir))) {
+    if (!platform::renameFile(chosen, destination)) {
+      platform::error(QStringLiteral("Attenzione: impossibile rinominare il file \"") + name +
+                          QStringLiteral("\" nella cartella dei documenti allegati. Il file non è stato allegato."),
+                      this);
+      return;
+    }
+  } else if (!platform::copyWholeFile(chosen, destination)) {
     platform::error(QStringLiteral("Attenzione: impossibile copiare il file \"") + name +
                         QStringLiteral("\" nella cartella dei documenti allegati. Il file non è stato allegato."),
                     this);

@@ -231,6 +231,83 @@ TEST_F(AttachmentsDialog, NameWithCombiningMarksIsAttachedComposed) {
   EXPECT_EQ(opened.targets, QStringList(platform::exePath("Documenti_Allegati/" + composed)));
 }
 
+// A file picked from the attachments folder itself under a name the card cannot keep as
+// it is takes the card's name there: copied, the folder would hold the document twice.
+TEST_F(AttachmentsDialog, FileInTheFolderUnderAnotherNameThanTheCardKeepsIsRenamedNotCopied) {
+  ASSERT_TRUE(QDir(exe.path()).mkpath("Documenti_Allegati"));
+  const struct {
+    QString written, kept;
+  } cases[] = {
+      {QStringLiteral("Citta\u0300 Perche\u0301.pdf"), QString::fromUtf8("Città Perché.pdf")},
+      {QStringLiteral("  libretto.pdf "), QStringLiteral("libretto.pdf")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kept.toStdString());
+    exe.write(attached(c.written), "DOC");
+    TfrmAllegaCartella dlg(nullptr);
+    dlg.show();
+    host.boxes.clear();
+    host.openFiles.push_back(exe.file(attached(c.written)));
+    click(dlg.btnSfoglia[1]);
+    EXPECT_TRUE(host.boxes.empty());
+    EXPECT_EQ(dlg.txtFile[1]->text().trimmed(), c.kept);
+    EXPECT_EQ(folderEntries(), QStringList(c.kept));
+    EXPECT_EQ(exe.read(attached(c.kept)), "DOC");
+    QFile::remove(exe.file(attached(c.kept)));
+  }
+}
+
+TEST_F(AttachmentsDialog, FileInTheFolderTakingAnExistingNameAsksFirst) {
+  ASSERT_TRUE(QDir(exe.path()).mkpath("Documenti_Allegati"));
+  const QString written = QStringLiteral("Perche\u0301.pdf");
+  const QString composed = QString::fromUtf8("Perché.pdf");
+  exe.write(attached(written), "MAC");
+  exe.write(attached(composed), "OLD");
+  TfrmAllegaCartella dlg(nullptr);
+  dlg.show();
+
+  // No: the row refers to the file already under the composed name; both stay.
+  host.answers.push_back(false);
+  host.openFiles.push_back(exe.file(attached(written)));
+  click(dlg.btnSfoglia[0]);
+  ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(host.last().kind, platform::MsgKind::Question);
+  EXPECT_EQ(host.last().text, kQuestion);
+  EXPECT_EQ(dlg.txtFile[0]->text(), composed);
+  EXPECT_EQ(exe.read(attached(composed)), "OLD");
+  EXPECT_EQ(exe.read(attached(written)), "MAC");
+
+  // Yes: the picked file takes the name, in place of the other.
+  host.answers.push_back(true);
+  host.openFiles.push_back(exe.file(attached(written)));
+  click(dlg.btnSfoglia[2]);
+  EXPECT_EQ(host.boxes.size(), 2u);
+  EXPECT_EQ(dlg.txtFile[2]->text(), composed);
+  EXPECT_EQ(exe.read(attached(composed)), "MAC");
+  EXPECT_EQ(folderEntries(), QStringList(composed));
+}
+
+TEST_F(AttachmentsDialog, FileInTheFolderThatCannotTakeTheNameIsReportedAndKept) {
+  // A folder already has the composed name: the rename cannot be done, and is said.
+  ASSERT_TRUE(QDir(exe.path()).mkpath(QString::fromUtf8("Documenti_Allegati/Città.pdf")));
+  const QString written = QStringLiteral("Citta\u0300.pdf");
+  exe.write(attached(written), "MAC");
+  TfrmAllegaCartella dlg(nullptr);
+  dlg.show();
+  dlg.txtFile[0]->setText("precedente.pdf");
+  host.answers.push_back(true);
+  host.openFiles.push_back(exe.file(attached(written)));
+  click(dlg.btnSfoglia[0]);
+  ASSERT_EQ(host.boxes.size(), 2u);
+  EXPECT_EQ(host.boxes[0].kind, platform::MsgKind::Question);
+  EXPECT_EQ(host.boxes[1].kind, platform::MsgKind::Error);
+  EXPECT_EQ(host.boxes[1].text, QString::fromUtf8("Attenzione: impossibile rinominare il file \"Città.pdf\" nella "
+                                                  "cartella dei documenti allegati. Il file non è stato allegato."));
+  EXPECT_EQ(dlg.txtFile[0]->text(), "precedente.pdf");
+  EXPECT_EQ(exe.read(attached(written)), "MAC");
+  EXPECT_TRUE(QFileInfo(exe.file(attached(QString::fromUtf8("Città.pdf")))).isDir());
+}
+
 // A description is stored in the same record: typed or pasted, it stops at its field's
 // width and takes only what the field can hold.
 TEST_F(AttachmentsDialog, DescriptionTakesOnlyWhatItsFieldHolds) {
