@@ -71,8 +71,10 @@ namespace detail {
 
 }  // namespace detail
 
-// For the life of this object: the calling process (and what it starts) on `cpus` CPUs
-// of its own (0: all it had), and `load` beside it on those CPUs.
+// For the life of this object: the calling thread on `cpus` CPUs of its own (0: all it
+// had), and `load` beside it on those CPUs. Only the calling thread is narrowed (the
+// process's other threads keep theirs); the children it starts from now on, the fill's
+// fresh processes and the loads, inherit its CPUs.
 class OtherPrograms {
  public:
   OtherPrograms(OtherLoad load, int cpus) {

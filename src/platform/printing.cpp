@@ -59,8 +59,11 @@ Drawn drawOnPrinter(QPrinter& printer, const std::function<bool(QPainter&)>& dra
 // Qt's PDF engine keeps one data stream for the printer's whole life, and a data stream
 // whose write once failed (a full disk) writes nothing more until its status is reset,
 // which the engine never does: every later print on that printer would make an empty
-// file. Qt makes a new engine, with a new stream, when the PDF version changes, and
-// moves the printer's settings (page layout, resolution, names, copies) over to it.
+// file. A new engine comes from how Qt 6.4 builds its printer, not from a documented
+// promise: QPrinter::setPdfVersion rebuilds the PDF engine, with a new stream, and
+// carries the printer's own settings (page layout, resolution, names, copies) over to
+// it. The full-disk print tests are what hold this: a later Qt that kept the engine
+// would fail them.
 void renewPdfEngine(QPrinter& printer) {
   // An engine still printing cannot be replaced under its painter.
   if (printer.outputFormat() != QPrinter::PdfFormat || printer.printerState() == QPrinter::Active) return;
