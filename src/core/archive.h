@@ -122,8 +122,9 @@ struct ScanPart {
 // CPU this process may run on, at most eight). They are run by core::runParts.
 std::vector<ScanPart> scanParts(std::size_t count);
 
-// Readies the calling thread's buffer for the scans above now, rather than at its
-// first scan (the part threads ready theirs as they start).
+// Readies now the buffer the calling thread's scans read records into (forEachRecordBytes,
+// forEachRecordBytesIn), rather than at its first scan; the part threads ready theirs as
+// they start.
 void prepareScanBuffer();
 
 // Hands the records of [first, end) to `visit` as their raw bytes, read in large blocks
