@@ -356,13 +356,14 @@ bool renameFile(const QString& source, const QString& destination, QString* erro
     fail(error, reason("cannot rename", from, errno));
     return false;
   }
+  std::vector<std::string> folders{folderOf(target.path)};
+  if (folderOf(from) != folders.front()) folders.push_back(folderOf(from));
   int err = 0;
-  for (const std::string& folder : {folderOf(target.path), folderOf(from)}) {
+  for (const std::string& folder : folders) {
     if (!syncFolder(folder, err)) {
       fail(error, reason("the new name may not survive a power cut: cannot flush", folder, err));
       return false;
     }
-    if (folderOf(from) == folderOf(target.path)) break;
   }
   return true;
 }
