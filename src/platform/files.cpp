@@ -302,6 +302,19 @@ bool writeWholeFileNamed(const QString& path, const std::function<bool(const QSt
       error);
 }
 
+namespace {
+
+// Why the file `source` (of status `st`) cannot be copied or renamed ("copy", "rename")
+// as a document, or nothing when it is a regular file.
+QString sourceRefusal(const struct stat& st, const char* verb, const QString& source) {
+  const QString head = QStringLiteral("cannot ") + QLatin1String(verb) + QLatin1Char(' ') + source;
+  if (S_ISDIR(st.st_mode)) return head + QStringLiteral(": it is a folder");
+  if (!S_ISREG(st.st_mode)) return head + QStringLiteral(": not a regular file");
+  return QString();
+}
+
+}  // namespace
+
 bool copyWholeFile(const QString& source, const QString& destination, QString* error) {
   const std::string from = toLocalPath(source);
   // Not blocked by a pipe in the source's place; a regular file reads as usual.
@@ -313,8 +326,7 @@ bool copyWholeFile(const QString& source, const QString& destination, QString* e
   struct stat st {};
   QString refused;
   if (::fstat(in, &st) != 0) refused = reason("cannot read", from, errno);
-  else if (S_ISDIR(st.st_mode)) refused = QStringLiteral("cannot copy ") + source + QStringLiteral(": it is a folder");
-  else if (!S_ISREG(st.st_mode)) refused = QStringLiteral("cannot copy ") + source + QStringLiteral(": not a regular file");
+  else refused = sourceRefusal(st, "copy", source);
   if (!refused.isEmpty()) {
     ::close(in);
     fail(error, refused);
@@ -346,8 +358,8 @@ bool renameFile(const QString& source, const QString& destination, QString* erro
     fail(error, reason("cannot rename", from, errno));
     return false;
   }
-  if (!S_ISREG(st.st_mode)) {
-    fail(error, QStringLiteral("cannot rename ") + source + QStringLiteral(": not a regular file"));
+  if (const QString refused = sourceRefusal(st, "rename", source); !refused.isEmpty()) {
+    fail(error, refused);
     return false;
   }
   Target target;

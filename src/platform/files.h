@@ -1,9 +1,10 @@
 #pragma once
 // Files written whole: the credentials file, the vehicle photos, the exports, the
-// attachment copies (and an attachment renamed in its folder). A file is never rewritten in place. The new content goes into a
-// temporary file in the same folder; every write is checked, the file is flushed to
-// the disk (fsync) and closed with its result checked, then renamed over the old one,
-// and the folder is flushed so that the rename survives a power cut too.
+// attachment copies (and an attachment renamed in its folder). A file is never
+// rewritten in place. The new content goes into a temporary file in the same folder;
+// every write is checked, the file is flushed to the disk (fsync) and closed with its
+// result checked, then renamed over the old one, and the folder is flushed so that the
+// rename survives a power cut too.
 //
 // Error contract (every function here): true when the file at the path holds the new
 // content and has reached the disk. On any failure - a full disk, a missing folder, a
