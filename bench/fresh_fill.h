@@ -20,7 +20,7 @@
 // its plain read beside it in time; the ratios are taken pair by pair and their median
 // reported, "paused" as the benchmark's time. Then each iteration runs the paused child
 // again beside other programs (freshConditions: quiet, busy, churn; on all CPUs and on
-// two), and, with VELMORA_BENCH_REFERENCE, the same children of another build beside them.
+// two), and, with VELMORA_BENCH_REFERENCE, the same children of other builds beside them.
 //
 // interleaved() does the same in this process, for the warm measurements.
 #include <benchmark/benchmark.h>
@@ -41,6 +41,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -407,42 +408,48 @@ inline double loadAverage() {
   return load;
 }
 
+// A reference build's name in the tables: "ref1", "ref2"... in the order
+// VELMORA_BENCH_REFERENCE names them.
+inline std::string referenceName(int reference) { return "ref" + std::to_string(reference); }
+
 // A paused child run beside other programs (bench/other_programs.h), on all the bench's
-// CPUs or on the first two (cpus 2), from this build or from the reference build.
+// CPUs or on the first two (cpus 2), from this build or from a reference build.
 struct FreshCondition {
   OtherLoad load = OtherLoad::Quiet;
-  int cpus = 0;  // 0: all
-  bool reference = false;
+  int cpus = 0;       // 0: all
+  int reference = 0;  // 0: this build; n: the n-th reference build
   std::string label() const {
     return std::string(otherLoadName(load)) + "/" + (cpus ? std::to_string(cpus) : std::string("all")) + "/" +
-           (reference ? "reference" : "this");
+           (reference ? referenceName(reference) : std::string("this"));
   }
 };
 
-// The build the conditions are also run from: VELMORA_BENCH_REFERENCE names the bench
-// folder of another build (its program of this name starts the children); empty when
-// unset.
-inline QString referenceProgram() {
-  const char* folder = std::getenv("VELMORA_BENCH_REFERENCE");
-  if (!folder || !*folder) return QString();
-  return QString::fromLocal8Bit(folder) + QLatin1Char('/') +
-         QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+// The builds the conditions are also run from: VELMORA_BENCH_REFERENCE names the bench
+// folder of another build, or several separated by ':' (each one's program of this name
+// starts the children); none when unset.
+inline std::vector<QString> referencePrograms() {
+  std::vector<QString> programs;
+  const char* folders = std::getenv("VELMORA_BENCH_REFERENCE");
+  if (!folders) return programs;
+  const QString self = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+  for (const QString& folder : QString::fromLocal8Bit(folders).split(QLatin1Char(':'), Qt::SkipEmptyParts))
+    programs.push_back(folder + QLatin1Char('/') + self);
+  return programs;
 }
 
 // The conditions each iteration also runs a paused child in, after its starts: each load
 // of VELMORA_BENCH_LOADS ("quiet,busy" unless set; "churn" too when named; "none": no
-// condition), on all CPUs and on two, from this build and, when VELMORA_BENCH_REFERENCE
-// is set, from the reference build, which the others are held against.
+// condition), on all CPUs and on two, from this build and from each reference build
+// (VELMORA_BENCH_REFERENCE), which this build is held against, one child after the other.
 inline std::vector<FreshCondition> freshConditions() {
   const char* set = std::getenv("VELMORA_BENCH_LOADS");
   const std::string loads = set ? set : "quiet,busy";
-  const bool reference = !referenceProgram().isEmpty();
+  const int references = static_cast<int>(referencePrograms().size());
   std::vector<FreshCondition> conditions;
   for (OtherLoad load : {OtherLoad::Quiet, OtherLoad::Busy, OtherLoad::Churn}) {
     if (loads.find(otherLoadName(load)) == std::string::npos) continue;
     for (int cpus : {0, 2})
-      for (bool ref : {false, true})
-        if (!ref || reference) conditions.push_back({load, cpus, ref});
+      for (int ref = 0; ref <= references; ++ref) conditions.push_back({load, cpus, ref});
   }
   return conditions;
 }
@@ -468,14 +475,16 @@ inline bool startFreshChild(const QString& program, const std::string& name, con
 // programs running through both. The first start's figures are the benchmark's time and
 // its plain counters (fill_ms, ratio...); each start's are also given as counters named
 // after it (paused_fill_ms...), and each condition's as "cond:<label>:..." (its fill, its
-// ratio to the plain read beside it, and its fill over the reference build's in the same
-// iteration, vs_ref), for RatioReporter's tables. Use with UseManualTime() and a few
+// ratio to the plain read beside it, and this build's fill over each reference build's in
+// the same iteration: the median of those ratios, vs_ref<n>, and their geometric mean,
+// gm_ref<n>), for RatioReporter's tables. Use with UseManualTime() and a few
 // iterations.
 inline void freshFill(benchmark::State& state, const std::string& name, const std::function<Cost()>& baseline,
                       const FreshFolders& folders) {
   const std::vector<FreshStart> starts = freshStarts();
   const std::vector<FreshCondition> conditions = freshConditions();
-  const QString self = QCoreApplication::applicationFilePath(), reference = referenceProgram();
+  const QString self = QCoreApplication::applicationFilePath();
+  const std::vector<QString> references = referencePrograms();
   std::map<FreshStart, Pairs> pairs;
   std::map<std::string, Pairs> conditionPairs;
   std::map<std::string, std::vector<double>> versusReference;
@@ -500,7 +509,8 @@ inline void freshFill(benchmark::State& state, const std::string& name, const st
       {
         const OtherPrograms others(c.load, c.cpus);
         plain = baseline();
-        ok = startFreshChild(c.reference ? reference : self, name, folders, FreshStart::Paused, cost, peak);
+        ok = startFreshChild(c.reference ? references[static_cast<std::size_t>(c.reference - 1)] : self, name, folders,
+                             FreshStart::Paused, cost, peak);
       }
       if (!ok) {
         state.SkipWithError(("the fresh fill " + name + " (" + c.label() + ") failed").c_str());
@@ -510,16 +520,26 @@ inline void freshFill(benchmark::State& state, const std::string& name, const st
       walls[c.label()] = cost.wall;
     }
     for (const FreshCondition& c : conditions) {
-      FreshCondition ref = c;
-      ref.reference = true;
-      if (!c.reference && walls[ref.label()] > 0) versusReference[c.label()].push_back(walls[c.label()] / walls[ref.label()]);
+      if (c.reference) continue;
+      for (int r = 1; r <= static_cast<int>(references.size()); ++r) {
+        FreshCondition ref = c;
+        ref.reference = r;
+        if (walls[ref.label()] > 0)
+          versusReference[c.label() + ":" + referenceName(r)].push_back(walls[c.label()] / walls[ref.label()]);
+      }
     }
   }
   pairs[starts.front()].report(state);
   for (const auto& [start, p] : pairs) p.report(state, std::string(freshStartName(start)) + "_");
-  for (const auto& [label, p] : conditionPairs) {
-    p.report(state, "cond:" + label + ":");
-    if (!versusReference[label].empty()) state.counters["cond:" + label + ":vs_ref"] = medianOf(versusReference[label]);
+  for (const auto& [label, p] : conditionPairs) p.report(state, "cond:" + label + ":");
+  for (const auto& [labelAndReference, ratios] : versusReference) {
+    // "<label>:<ref>": the counters "cond:<label>:vs_<ref>" and "cond:<label>:gm_<ref>".
+    const std::size_t colon = labelAndReference.rfind(':');
+    const std::string label = labelAndReference.substr(0, colon), ref = labelAndReference.substr(colon + 1);
+    double logs = 0;
+    for (double r : ratios) logs += std::log(r);
+    state.counters["cond:" + label + ":vs_" + ref] = medianOf(ratios);
+    state.counters["cond:" + label + ":gm_" + ref] = std::exp(logs / static_cast<double>(ratios.size()));
   }
   state.counters["load_before"] = loadBefore;
   state.counters["load_after"] = loadAverage();

@@ -71,8 +71,8 @@ namespace detail {
 
 }  // namespace detail
 
-// For the life of this object: the calling thread on `cpus` CPUs of its own (0: all it
-// had), and `load` beside it on those CPUs. Only the calling thread is narrowed (the
+// For the life of this object: the calling thread held to the first `cpus` of the CPUs it
+// had (0: all of them), and `load` running beside it on those same CPUs, not on others. Only the calling thread is narrowed (the
 // process's other threads keep theirs); the children it starts from now on, the fill's
 // fresh processes and the loads, inherit its CPUs.
 class OtherPrograms {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -158,29 +159,36 @@ class RatioReporter : public benchmark::ConsoleReporter {
     std::printf(
         "\nPaused fills beside other programs (medians; quiet: none; busy: half as many CPU-bound loops as the\n"
         "fill's CPUs; churn: as many short-lived processes at a time), on all CPUs or on two; from this\n"
-        "build and from the reference build (VELMORA_BENCH_REFERENCE), vs ref: this build's wall time over\n"
-        "the reference's, iteration by iteration):\n");
+        "build and from each reference build (VELMORA_BENCH_REFERENCE: ref1, ref2... in its order); vs refN:\n"
+        "the median of this build's wall time over refN's, iteration by iteration, and their geometric mean):\n");
+    if (const char* refs = std::getenv("VELMORA_BENCH_REFERENCE")) std::printf("references: %s\n", refs);
     for (const auto& [name, c] : conditions_) {
+      // This build first, then the references in their order.
+      std::vector<std::string> builds, references;
+      for (const std::string& b : c.builds) (b == "this" ? builds : references).push_back(b);
+      std::sort(references.begin(), references.end(), [](const std::string& x, const std::string& y) {
+        return x.size() != y.size() ? x.size() < y.size() : x < y;
+      });
+      builds.insert(builds.end(), references.begin(), references.end());
+      const bool self = !builds.empty() && builds.front() == "this";
       std::printf("%s\n%-16s", name.c_str(), "");
-      std::vector<std::string> builds;
-      for (const char* b : {"this", "reference"})
-        if (std::find(c.builds.begin(), c.builds.end(), b) != c.builds.end()) builds.push_back(b);
-      for (const std::string& b : builds) std::printf("%28s", (b + " build").c_str());
+      for (const std::string& b : builds) std::printf("%20s", (b + " build").c_str());
+      if (self)
+        for (const std::string& r : references) std::printf("%16s", ("vs " + r).c_str());
       std::printf("\n%-16s", "");
-      for (std::size_t i = 0; i < builds.size(); ++i) std::printf("%10s%9s%9s", "wall ms", "cpu ms", i ? "" : "vs ref");
+      for (std::size_t i = 0; i < builds.size(); ++i) std::printf("%10s%10s", "wall ms", "cpu ms");
+      if (self)
+        for (std::size_t i = 0; i < references.size(); ++i) std::printf("%8s%8s", "median", "geo");
       std::printf("\n");
       for (const std::string& row : c.rows) {
+        const auto f = [&](const std::string& b, const std::string& figure) {
+          const auto it = c.figures.find(row + "/" + b + ":" + figure);
+          return it == c.figures.end() ? -1.0 : it->second;
+        };
         std::printf("  %-14s", row.c_str());
-        for (const std::string& b : builds) {
-          const auto f = [&](const char* figure) {
-            const auto it = c.figures.find(row + "/" + b + ":" + figure);
-            return it == c.figures.end() ? -1.0 : it->second;
-          };
-          if (f("vs_ref") < 0)
-            std::printf(" %9.1f %8.1f %8s", f("fill_ms"), f("fill_cpu_ms"), "");
-          else
-            std::printf(" %9.1f %8.1f %7.2fx", f("fill_ms"), f("fill_cpu_ms"), f("vs_ref"));
-        }
+        for (const std::string& b : builds) std::printf("%10.1f%10.1f", f(b, "fill_ms"), f(b, "fill_cpu_ms"));
+        if (self)
+          for (const std::string& r : references) std::printf("%7.3fx%7.3fx", f("this", "vs_" + r), f("this", "gm_" + r));
         std::printf("\n");
       }
     }

@@ -12,12 +12,14 @@
 #include <memory>
 #include <mutex>
 
+#include "core/archive.h"
 #include "core/part_threads.h"
 #include "kit/result_list.h"
 
 inline void readyFirstFills() {
-  // The part threads and, at the lowest priority, the large pages of a first list.
-  core::preparePartThreads();
+  // The part threads, each with the buffer its scans read records into, and, at the
+  // lowest priority, the large pages of a first list.
+  core::preparePartThreads(core::prepareScanBuffer);
 
   // Qt 6.4's raster engine fills large areas (a window's background, a list's scroll
   // bars) on the threads of Qt's global pool, which ends a thread left unused for 30 s:

@@ -10,7 +10,6 @@
 #include <memory>
 #include <vector>
 
-#include "core/part_threads.h"
 #include "core/record.h"
 
 namespace core {
@@ -279,14 +278,26 @@ void forEachRecordBytes(Archive& archive,
   forEachRecordBytesIn(archive, {0, count}, visit);
 }
 
-std::vector<ScanPart> scanParts(std::size_t count) {
-  // A part of fewer records is over before its thread would pay for itself: a part of
-  // its own for every so many records, at most one a CPU.
-  constexpr std::size_t kRecordsPerPart = 10000;
-  const std::size_t parts = std::clamp<std::size_t>(count / kRecordsPerPart, 1, partsAtMost());
-  std::vector<ScanPart> out;
-  for (std::size_t p = 0; p < parts; ++p) out.push_back({count * p / parts, count * (p + 1) / parts});
-  return out;
+std::size_t scanThreads(std::size_t count) {
+  constexpr std::size_t kRecordsPerThread = 10000;
+  return std::clamp<std::size_t>(count / kRecordsPerThread, 1, partsAtMost());
+}
+
+ScanCut cutScan(std::size_t count) {
+  // Parts a few times shorter than a thread's share: a thread that starts late, or that
+  // another program holds up, leaves its share's later parts to the others, and the
+  // scan waits for it at most one short part. More parts than that cost each their
+  // results' own setting up and joining.
+  constexpr std::size_t kPartsPerThread = 4;
+  ScanCut cut;
+  cut.threads = scanThreads(count);
+  const std::size_t parts = cut.threads == 1 ? 1 : cut.threads * kPartsPerThread;
+  for (std::size_t p = 0; p < parts; ++p) cut.parts.push_back({count * p / parts, count * (p + 1) / parts});
+  return cut;
+}
+
+PartFailure runScan(const ScanCut& cut, const std::function<void(std::size_t)>& run) {
+  return runParts(cut.parts.size(), cut.threads, run);
 }
 
 void forEachRecord(Archive& archive, RecordBuffer& buffer,

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/part_threads.h"
+
 namespace core {
 
 class RecordBuffer;
@@ -107,24 +109,40 @@ void forEachRecord(Archive& archive, RecordBuffer& buffer,
 
 // ---- Reading a long archive in parts side by side ------------------------------------
 //
-// A scan of a long archive is cut into a few parts, each read on a core of its own into
-// results of its own, which are then joined in file order: the scan then costs about
-// what a plain read of the file costs. What a part runs (a selection, a composed value)
-// must read only the record and what it was given.
+// A scan of a long archive is cut into parts, several for each of the few threads that
+// read it side by side (core::runParts): each thread claims the next part nobody has
+// taken, reads it into results of its own, and the parts' results are then joined in
+// file order. The scan then costs about what a plain read of the file costs, and a
+// thread the system wakes late, or shares with another program, holds the scan for one
+// short part, not for a whole share of it. What a part runs (a selection, a composed
+// value) must read only the record and what it was given.
 
 // Records [first, end) of a scan cut in parts.
 struct ScanPart {
   std::size_t first = 0, end = 0;
 };
 
-// The parts a scan of `count` records is cut into, in file order: a part for every
-// 10,000 records (one for a short archive), at most core::partsAtMost() (one for each
-// CPU this process may run on, at most eight). They are run by core::runParts.
-std::vector<ScanPart> scanParts(std::size_t count);
+// How many threads a job over `count` records (or rows, or keys) runs on: one for every
+// 10,000 (one for a short archive), at most core::partsAtMost() (one for each CPU this
+// process may run on, at most eight). A shorter part is over before a thread would pay
+// for itself.
+std::size_t scanThreads(std::size_t count);
+
+// A scan of `count` records cut for its threads: the parts, in file order, covering every
+// record once (four a thread; one when a single thread reads), and the threads.
+struct ScanCut {
+  std::vector<ScanPart> parts;
+  std::size_t threads = 1;
+};
+ScanCut cutScan(std::size_t count);
+
+// Runs run(p) for every part p of `cut` on its threads: core::runParts(cut.parts.size(),
+// cut.threads, run).
+PartFailure runScan(const ScanCut& cut, const std::function<void(std::size_t)>& run);
 
 // Readies now the buffer the calling thread's scans read records into (forEachRecordBytes,
-// forEachRecordBytesIn), rather than at its first scan; the part threads ready theirs as
-// they start.
+// forEachRecordBytesIn), rather than at its first scan: what the program hands
+// core::preparePartThreads, for every part thread to run as it starts.
 void prepareScanBuffer();
 
 // Hands the records of [first, end) to `visit` as their raw bytes, read in large blocks

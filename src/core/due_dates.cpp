@@ -74,8 +74,9 @@ ImminentScan scanImminent(Archive& archive, const RecordLayout& layout, std::siz
   std::atomic<bool> found{false};
   ImminentScan scan;
   try {
-    const std::vector<ScanPart> parts = scanParts(archive.count());
-    const PartFailure failed = runParts(parts.size(), [&](std::size_t p) {
+    const ScanCut cut = cutScan(archive.count());
+    const std::vector<ScanPart>& parts = cut.parts;
+    const PartFailure failed = runScan(cut, [&](std::size_t p) {
       forEachRecordBytesIn(archive, parts[p], [&](const std::uint8_t* bytes, std::size_t) {
         const Imminence verdict =
             checkImminent(storedFieldBytes(bytes, layout, dateField), storedFieldBytes(bytes, layout, warningField), today);

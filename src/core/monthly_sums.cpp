@@ -47,9 +47,10 @@ void sumByMonth(const Archive& archive, const MonthlyFields& fields, TextView ye
     LargeVector<std::uint8_t> months;  // 0..11, beside each amount
     std::array<std::size_t, 12> counts{};
   };
-  const std::vector<ScanPart> parts = scanParts(archive.count());
+  const ScanCut cut = cutScan(archive.count());
+  const std::vector<ScanPart>& parts = cut.parts;
   std::vector<Part> found(parts.size());
-  const PartFailure failed = runParts(parts.size(), [&](std::size_t p) {
+  const PartFailure failed = runScan(cut, [&](std::size_t p) {
     Part& out = found[p];
     if (fields.amountField) {
       out.amounts.reserve(parts[p].end - parts[p].first);

@@ -63,7 +63,7 @@ void sortNumbers(std::span<std::uint64_t> numbers, unsigned bits) {
   std::uint64_t* v = numbers.data();
   const std::size_t n = numbers.size();
   bits = std::min(bits, 64u);
-  const std::size_t workers = scanParts(n).size();
+  const std::size_t workers = scanThreads(n);
   if (workers == 1 || bits == 0 || n < kDealFrom) {
     sortBelow(v, n, bits);
     return;

@@ -14,7 +14,6 @@
 #include <thread>
 #include <vector>
 
-#include "core/archive.h"
 #include "core/large_memory.h"
 
 namespace core {
@@ -48,11 +47,12 @@ void runCaught(const std::function<void(std::size_t)>& run, std::size_t p, std::
 // kept for the life of the program. Making and ending a thread for every part of every
 // scan costs about a millisecond a scan, more than a scan of thousands of records.
 //
-// A job's parts are claimed one by one, by the caller and by any idle thread, so a job
-// never waits on threads that are busy elsewhere (a part may itself run parts): the
-// caller runs whatever nobody else has claimed. A job calls as many idle threads as it
-// has parts besides the caller's, each by a signal of its own, and leaves the others
-// asleep.
+// A job's parts are claimed one by one, by the caller and by the threads it has called,
+// so a job never waits on threads that are busy elsewhere (a part may itself run parts):
+// the caller runs whatever nobody else has claimed. A job calls as many idle threads as
+// it may run on besides the caller's, each by a signal of its own, and leaves the others
+// asleep; a thread back from another job's parts joins one with parts left only while
+// that job has fewer threads than it may.
 //
 // No thread's CPUs are ever set: the program shares its CPUs with others (a browser,
 // an indexer, a build), and the system, which sees them all, places each thread it
@@ -63,15 +63,18 @@ class PartThreads {
   struct Job {
     const std::function<void(std::size_t)>* run = nullptr;
     std::size_t parts = 0;
+    std::size_t threads = 1;  // the most that take its parts, the caller's included
+    std::size_t joined = 1;   // those that have (or were called to), under the lock
     std::atomic<std::size_t> next{1};      // the next part not yet claimed (0 is the caller's)
     std::atomic<std::size_t> finished{0};  // the last one to finish tells the caller, under the lock
     std::vector<std::exception_ptr> failures;
     std::condition_variable allFinished;
   };
 
-  // The threads, made at the first call; null when no thread could be had.
-  static PartThreads* get() {
-    static PartThreads* threads = make();
+  // The threads, made at the first call (each running `ready` as it starts); null when
+  // no thread could be had.
+  static PartThreads* get(const std::function<void()>& ready = {}) {
+    static PartThreads* threads = make(ready);
     return threads;
   }
 
@@ -82,7 +85,7 @@ class PartThreads {
     {
       std::lock_guard<std::mutex> lock(mutex_);
       jobs_.push_back(job);
-      called = callIdle(job->parts - 1);
+      called = callIdle(job);
     }
     // Signalled once the lock is free, so that a thread woken does not wait for it.
     for (Worker* w : called) w->call.notify_one();
@@ -97,21 +100,21 @@ class PartThreads {
  private:
   // A part thread, as the threads' lock guards it.
   struct Worker {
-    bool idle = false;    // waiting to be called
-    bool called = false;  // called to a job, not yet awake
+    bool idle = false;         // waiting to be called
+    std::shared_ptr<Job> job;  // the job it was called to, until it wakes
     std::condition_variable call;
   };
 
   // The process keeps the threads to its end: they are never joined, so no part can
   // be waiting on them while the program's statics go.
-  static PartThreads* make() {
+  static PartThreads* make(const std::function<void()>& ready) {
     const std::size_t count = partsAtMost() - 1;
     if (count == 0) return nullptr;
     auto* threads = new PartThreads(count);
     try {
       for (std::size_t made = 0; made < count; ++made)
-        std::thread([threads, made] {
-          prepareScanBuffer();  // ready before the first part comes
+        std::thread([threads, made, ready] {
+          if (ready) ready();  // before the first part comes
           threads->serve(threads->workers_[made]);
         }).detach();
     } catch (const std::system_error&) {
@@ -136,23 +139,26 @@ class PartThreads {
     for (std::size_t p; (p = job.next.fetch_add(1)) < job.parts;) runPart(job, p);
   }
 
-  // Under the lock: the first job with a part nobody has claimed yet, or null.
+  // Under the lock: the first job with a part nobody has claimed yet and room for
+  // another thread, or null.
   std::shared_ptr<Job> openJob() const {
     for (const std::shared_ptr<Job>& job : jobs_)
-      if (job->next.load() < job->parts) return job;
+      if (job->next.load() < job->parts && job->joined < job->threads) return job;
     return nullptr;
   }
 
   void serve(Worker& me) {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-      // A thread back from a job first takes any part left open (another job's, whose
-      // caller found it busy); then it sleeps until a job calls it.
+      // A thread back from a job first joins any job left open (another's, whose caller
+      // found it busy); then it sleeps until a job calls it.
       me.idle = true;
-      me.call.wait(lock, [&] { return me.called || openJob(); });
+      me.call.wait(lock, [&] { return me.job || openJob(); });
       me.idle = false;
-      me.called = false;
-      if (const std::shared_ptr<Job> job = openJob()) {  // kept while its parts run
+      std::shared_ptr<Job> job = std::move(me.job);  // kept while its parts run
+      me.job = nullptr;
+      if (!job && (job = openJob())) ++job->joined;
+      if (job) {
         lock.unlock();
         work(*job);
         lock.lock();
@@ -160,14 +166,16 @@ class PartThreads {
     }
   }
 
-  // Under the lock: calls up to `wanted` idle threads; returns them, to be signalled
-  // once the lock is free.
-  std::vector<Worker*> callIdle(std::size_t wanted) {
+  // Under the lock: calls idle threads to `job`, as many as it may have besides its
+  // caller; returns them, to be signalled once the lock is free.
+  std::vector<Worker*> callIdle(const std::shared_ptr<Job>& job) {
     std::vector<Worker*> called;
+    const std::size_t wanted = std::min(job->threads, job->parts) - job->joined;
     for (Worker& w : workers_) {
       if (called.size() == wanted) break;
-      if (!w.idle || w.called) continue;
-      w.called = true;
+      if (!w.idle || w.job) continue;
+      w.job = job;
+      ++job->joined;
       called.push_back(&w);
     }
     return called;
@@ -189,11 +197,11 @@ std::size_t partsAtMost() {
   return parts;
 }
 
-void preparePartThreads() {
-  prepareScanBuffer();
+void preparePartThreads(const std::function<void()>& ready) {
+  if (ready) ready();
   try {
-    std::thread([] {
-      PartThreads::get();
+    std::thread([ready] {
+      PartThreads::get(ready);
       // Then, on this thread only and at the lowest priority (the part threads are made
       // already), large pages for the first long lists: see prepareLargeBlocks.
       ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 19);
@@ -204,20 +212,25 @@ void preparePartThreads() {
   }
 }
 
-PartFailure runParts(std::size_t parts, const std::function<void(std::size_t)>& run) {
+PartFailure runParts(std::size_t parts, std::size_t threads, const std::function<void(std::size_t)>& run) {
   auto job = std::make_shared<PartThreads::Job>();
   job->run = &run;
   job->parts = parts;
+  job->threads = std::clamp<std::size_t>(threads, 1, partsAtMost());
   job->failures.resize(parts);
-  PartThreads* threads = parts > 1 ? PartThreads::get() : nullptr;
-  if (threads) {
-    threads->run(job);
+  PartThreads* threadsMade = parts > 1 && job->threads > 1 ? PartThreads::get() : nullptr;
+  if (threadsMade) {
+    threadsMade->run(job);
   } else {
     for (std::size_t p = 0; p < parts; ++p) runCaught(run, p, job->failures[p]);
   }
   for (std::size_t p = 0; p < parts; ++p)
     if (job->failures[p]) return {p, job->failures[p]};
   return {parts, nullptr};
+}
+
+PartFailure runParts(std::size_t parts, const std::function<void(std::size_t)>& run) {
+  return runParts(parts, parts, run);
 }
 
 }  // namespace core

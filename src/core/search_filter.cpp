@@ -731,11 +731,12 @@ LineList joinParts(std::vector<LineList>& partLines, std::size_t upTo) {
 void scanLines(Archive& archive, const RecordLayout& layout, const LineFormat& format,
                const std::function<Verdict(const RecordBuffer&)>& choose, LineList& lines) {
   if (layout.size() != archive.recordSize()) throw ArchiveError("record size mismatch");
-  const std::vector<ScanPart> parts = scanParts(archive.count());
+  const ScanCut cut = cutScan(archive.count());
+  const std::vector<ScanPart>& parts = cut.parts;
   std::vector<LineList> partLines = LineList::forParts(parts.size());
   // A part that meets Stop ends there; the parts after it count for nothing.
   std::vector<char> stopped(parts.size(), 0);
-  const PartFailure failed = runParts(parts.size(), [&](std::size_t p) {
+  const PartFailure failed = runScan(cut, [&](std::size_t p) {
     // Room for a line a record: the line starts are a few bytes each, and growing
     // them means copying them.
     partLines[p].reserve(parts[p].end - parts[p].first, 0);
@@ -785,9 +786,10 @@ LineList searchLines(Archive& archive, const RecordLayout& layout, const LineFor
 
   // A line of the record's own fields only is built in parts side by side, reading
   // each record where the scan's block holds it.
-  const std::vector<ScanPart> parts = scanParts(count);
+  const ScanCut cut = cutScan(count);
+  const std::vector<ScanPart>& parts = cut.parts;
   std::vector<LineList> partLines = LineList::forParts(parts.size());
-  const PartFailure failed = runParts(parts.size(), [&](std::size_t p) {
+  const PartFailure failed = runScan(cut, [&](std::size_t p) {
     LineList& out = partLines[p];
     makeRoom(out, parts[p].end - parts[p].first);
     RecordBuffer r(layout);
@@ -874,6 +876,7 @@ class LineSorter {
         bits_(wide_ ? 21 : 8),
         lastUnit_((std::uint64_t{1} << bits_) - 1) {
     const std::size_t n = list.size();
+    const ScanCut cut = cutScan(n);
     // The entries live in what the store's last large page has left, when it holds
     // them: memory already touched, where any other would be touched for the first time.
     auto* spare = static_cast<Entry*>(list.store_->spare(n * sizeof(Entry), alignof(Entry)));
@@ -881,10 +884,10 @@ class LineSorter {
       own_.reserveWholePages(n);  // one large page's fault costs less than its small pages'
       own_.resizeForOverwrite(n);
       // Its pages given before the parts fill it side by side: each large page by one
-      // part (a page first touched by several at once is cleared by each).
+      // thread (a page first touched by several at once is cleared by each).
       const std::size_t pages = (n * sizeof(Entry) + kLargePage - 1) / kLargePage;
-      if (scanParts(n).size() > 1) {
-        each(pages, [&](std::size_t k) {
+      if (cut.threads > 1) {
+        each(pages, cut.threads, [&](std::size_t k) {
           const std::size_t from = k * kLargePage, to = std::min(n * sizeof(Entry), from + kLargePage);
           populateLarge(reinterpret_cast<char*>(own_.data()) + from, to - from);
         });
@@ -894,12 +897,12 @@ class LineSorter {
     entries_ = std::span<Entry>(spare, n);
     // A long list's entries are made in parts side by side, each part's from its
     // arrays of positions.
-    const std::vector<ScanPart> parts = scanParts(n);
-    if (parts.size() >= kDealtWith && n >= kDealtFrom) {
-      dealEntries(list, parts);
+    if (cut.threads >= kDealtWith && n >= kDealtFrom) {
+      dealEntries(list, cut);
       return;
     }
-    each(parts.size(), [&](std::size_t p) {
+    const std::vector<ScanPart>& parts = cut.parts;
+    each(parts.size(), cut.threads, [&](std::size_t p) {
       for (std::size_t i = parts[p].first; i < parts[p].end; ++i) {
         const std::uint32_t at = list.at(i);
         entries_[i] = {key(line(at), 0), at, static_cast<std::uint32_t>(i)};
@@ -910,7 +913,7 @@ class LineSorter {
 
   // Sorts the entries; returns them, in the list's order.
   std::span<const Entry> sorted() {
-    const std::size_t workers = scanParts(entries_.size()).size();
+    const std::size_t workers = scanThreads(entries_.size());
     if (workers == 1) {
       for (const Range& r : firstRanges_) sort(r, nullptr);
       return entries_;
@@ -920,7 +923,7 @@ class LineSorter {
     // back on the pile while it goes on with the largest.
     Pile pile;
     pile.ranges = firstRanges_;
-    each(workers, [&](std::size_t) { work(pile); });
+    each(workers, workers, [&](std::size_t) { work(pile); });
     return entries_;
   }
 
@@ -950,7 +953,8 @@ class LineSorter {
   // between two of them; each part counts its lines' buckets, then writes each entry at
   // its bucket's next place for that part. Every bucket then holds its entries in list
   // order, and is a range of the sort.
-  void dealEntries(const LineList& list, const std::vector<ScanPart>& parts) {
+  void dealEntries(const LineList& list, const ScanCut& cut) {
+    const std::vector<ScanPart>& parts = cut.parts;
     const std::size_t n = entries_.size();
     constexpr std::size_t kSample = 1024, kMostKeys = 255;
     std::vector<std::uint64_t> sample;
@@ -971,7 +975,7 @@ class LineSorter {
       return 2 * i - (i > 0 && splitter[i - 1] == k ? 1 : 0);
     };
     std::vector<std::size_t> place(parts.size() * buckets, 0);  // part p, bucket b at p * buckets + b
-    each(parts.size(), [&](std::size_t p) {
+    each(parts.size(), cut.threads, [&](std::size_t p) {
       std::size_t* count = place.data() + p * buckets;
       for (std::size_t i = parts[p].first; i < parts[p].end; ++i) ++count[bucketOf(key(line(list.at(i)), 0))];
     });
@@ -985,7 +989,7 @@ class LineSorter {
       }
       bucketStart[b + 1] = at;
     }
-    each(parts.size(), [&](std::size_t p) {
+    each(parts.size(), cut.threads, [&](std::size_t p) {
       std::size_t* next = place.data() + p * buckets;
       for (std::size_t i = parts[p].first; i < parts[p].end; ++i) {
         const std::uint32_t at = list.at(i);
@@ -1099,8 +1103,9 @@ class LineSorter {
     return a.index < b.index;
   }
 
-  static void each(std::size_t count, const std::function<void(std::size_t)>& work) {
-    const PartFailure failed = runParts(count, work);
+  // Runs work(p) for each of `parts` parts on at most `threads` threads.
+  static void each(std::size_t parts, std::size_t threads, const std::function<void(std::size_t)>& work) {
+    const PartFailure failed = runParts(parts, threads, work);
     if (failed.failure) std::rethrow_exception(failed.failure);
   }
 

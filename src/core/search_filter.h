@@ -220,7 +220,7 @@ enum class Verdict { Skip, Take, Stop };
 // was when the scan began) and adds to `lines` the lines of those `choose` takes; Stop
 // ends the scan after that record. Throws ArchiveError when a read fails; the lines
 // taken before the failure stay in `lines`. A long archive is read in parts side by
-// side (scanParts): `choose` and the line's computed columns may run on several
+// side (cutScan): `choose` and the line's computed columns may run on several
 // threads at once, and read only the record.
 void scanLines(Archive& archive, const RecordLayout& layout, const LineFormat& format,
                const std::function<Verdict(const RecordBuffer&)>& choose, LineList& lines);

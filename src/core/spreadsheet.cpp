@@ -385,11 +385,13 @@ namespace {
 
 // Sorts `v` (whose elements all differ under `less`) on a few cores at once, in place
 // (no second array: memory a sort would touch for the first time costs more than the
-// sort): evenly spread samples cut it into parts of about the same size, each element
-// is moved into its part's stretch, and the parts are sorted side by side.
+// sort): evenly spread samples cut it into parts of about the same size, several for
+// each thread, each element is moved into its part's stretch, and the parts are sorted
+// side by side, each thread taking the next part left.
 template <typename T, typename Less>
 void sortInParts(T* v, std::size_t n, Less less) {
-  const std::vector<ScanPart> stretches = scanParts(n);
+  const ScanCut cut = cutScan(n);
+  const std::vector<ScanPart>& stretches = cut.parts;
   const std::size_t parts = stretches.size();
   if (parts == 1) {
     std::sort(v, v + n, less);
@@ -404,12 +406,12 @@ void sortInParts(T* v, std::size_t n, Less less) {
   auto partOf = [&](const T& x) {
     return static_cast<std::size_t>(std::upper_bound(splitters.begin(), splitters.end(), x, less) - splitters.begin());
   };
-  auto each = [](std::size_t count, const std::function<void(std::size_t)>& work) {
-    const PartFailure failed = runParts(count, work);
+  auto each = [&](const std::function<void(std::size_t)>& work) {
+    const PartFailure failed = runScan(cut, work);
     if (failed.failure) std::rethrow_exception(failed.failure);
   };
   std::vector<std::size_t> counts(parts * parts, 0);  // stretch t, part p at t * parts + p
-  each(parts, [&](std::size_t t) {
+  each([&](std::size_t t) {
     for (std::size_t i = stretches[t].first; i < stretches[t].end; ++i) ++counts[t * parts + partOf(v[i])];
   });
   std::vector<std::size_t> starts(parts + 1, 0);
@@ -430,7 +432,7 @@ void sortInParts(T* v, std::size_t n, Less less) {
       }
     }
   }
-  each(parts, [&](std::size_t p) { std::sort(v + starts[p], v + starts[p + 1], less); });
+  each([&](std::size_t p) { std::sort(v + starts[p], v + starts[p + 1], less); });
 }
 
 }  // namespace
@@ -483,9 +485,10 @@ class SortKeys {
   // the row at each place, in the keys' own array (handed over).
   LargeVector<std::uint64_t> order(std::size_t n, const std::vector<Part>& parts) {
     kept_.resize(n);
-    const std::vector<ScanPart> stretches = scanParts(n);
+    const ScanCut cut = cutScan(n);
+    const std::vector<ScanPart>& stretches = cut.parts;
     auto each = [&](const std::function<void(std::size_t)>& work) {
-      const PartFailure failed = runParts(stretches.size(), work);
+      const PartFailure failed = runScan(cut, work);
       if (failed.failure) std::rethrow_exception(failed.failure);
     };
     if (n < 2) {
@@ -610,7 +613,8 @@ struct GridAccess {
     const bool composedKey =
         sortNow && sortColumn <= sources.size() && sources[sortColumn - 1].field == GridSource::kComposed;
     const bool needsRecord = static_cast<bool>(take) || composedKey;
-    const std::vector<ScanPart> parts = scanParts(count);
+    const ScanCut cut = cutScan(count);
+    const std::vector<ScanPart>& parts = cut.parts;
     // A bit for each record taken. Each part writes the keys of its rows from its first
     // record's place on, touching only as much memory as it takes rows; the parts' keys
     // then move together, and once sorted the keys' array holds the rows.
@@ -620,7 +624,7 @@ struct GridAccess {
     if (sortNow) keys.emplace(count);
     std::vector<SortKeys::Part> keyParts(parts.size());
     std::vector<std::size_t> done(parts.size(), 0);
-    const PartFailure failed = runParts(parts.size(), [&](std::size_t p) {
+    const PartFailure failed = runScan(cut, [&](std::size_t p) {
       RecordBuffer record(layout);
       std::string composed;
       // What the part counts and keeps stays its own while it reads (the parts' shared
@@ -709,10 +713,11 @@ struct GridAccess {
     const std::size_t n = grid.rowCount();
     // A column outside the grid gives every row an empty key: the order stays.
     if (n < 2 || keyColumn >= grid.columns_) return;
-    const std::vector<ScanPart> parts = scanParts(n);
+    const ScanCut cut = cutScan(n);
+    const std::vector<ScanPart>& parts = cut.parts;
     SortKeys keys(n);
     std::vector<SortKeys::Part> keyParts(parts.size());
-    const PartFailure failed = runParts(parts.size(), [&](std::size_t p) {
+    const PartFailure failed = runScan(cut, [&](std::size_t p) {
       GridRowReader reader(grid, kPassBatchBytes);
       for (std::size_t r = parts[p].first; r < parts[p].end; ++r) keys.add(keyParts[p], r, reader.cell(r, keyColumn));
     });

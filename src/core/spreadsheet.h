@@ -136,7 +136,7 @@ struct GridSource {
 // SortGridByColumn puts them; the keys are taken while the records are read.
 //
 // Only `take` and a sort read the records here: a long archive is then read in parts
-// side by side (scanParts), so `take` and the composed values may run on several
+// side by side (cutScan), so `take` and the composed values may run on several
 // threads at once, and read only the record. A failure to read throws ArchiveError,
 // leaving the rows taken before it, unsorted (with no `take`, a row for each record,
 // those the read never reached empty).

@@ -154,7 +154,8 @@ SummaryResult scanSummary(Archive& archive, const SummaryFields& summary, const 
   // A long archive is read in parts side by side. Each part keeps the numbers of the
   // records it lists; the totals are added here afterwards, in file order, so they are
   // to the last bit what one pass over the file gives.
-  const std::vector<ScanPart> parts = scanParts(archive.count());
+  const ScanCut cut = cutScan(archive.count());
+  const std::vector<ScanPart>& parts = cut.parts;
   struct Part {
     LineList lines;
     std::vector<double> values;  // summary.sums.size() per record listed
@@ -163,7 +164,7 @@ SummaryResult scanSummary(Archive& archive, const SummaryFields& summary, const 
   // The parts' lines go into one store: joined, they are not copied.
   std::vector<LineList> partLines = LineList::forParts(parts.size());
   for (std::size_t p = 0; p < parts.size(); ++p) found[p].lines = std::move(partLines[p]);
-  const PartFailure failed = runParts(parts.size(), [&](std::size_t p) {
+  const PartFailure failed = runScan(cut, [&](std::size_t p) {
     Part& out = found[p];
     // With no filter most records of an interval are usually listed: room for all of
     // them at once (reserved, not touched), rather than growing the lists many times over.

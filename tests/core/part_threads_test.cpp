@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -54,6 +55,39 @@ TEST(RunParts, PartsThatRunPartsAndCallersOnSeveralThreadsAllFinish) {
   nested();
   for (std::thread& t : callers) t.join();
   EXPECT_EQ(inner.load(), 5 * 6 * 5);
+}
+
+TEST(RunParts, AJobOfManyPartsRunsOnNoMoreThreadsThanItMay) {
+  // A scan is cut into several parts a thread; the threads it runs on are still counted
+  // by its records. Threads back from another job's parts (a second window scanning at
+  // the same time) must not join it beyond that either.
+  const std::size_t most = core::partsAtMost();
+  std::atomic<bool> stop{false};
+  std::thread other([&] {
+    while (!stop.load()) (void)core::runParts(8, [](std::size_t) { std::this_thread::sleep_for(std::chrono::microseconds(100)); });
+  });
+  for (std::size_t threads : {std::size_t{1}, std::size_t{2}, std::size_t{3}, most, most + 5}) {
+    for (int trial = 0; trial < 5; ++trial) {
+      SCOPED_TRACE(std::to_string(threads) + " threads, trial " + std::to_string(trial));
+      std::mutex mutex;
+      std::set<std::thread::id> seen;
+      std::vector<std::atomic<int>> runs(40);
+      const core::PartFailure none = core::runParts(runs.size(), threads, [&](std::size_t p) {
+        ++runs[p];
+        {
+          const std::lock_guard<std::mutex> lock(mutex);
+          seen.insert(std::this_thread::get_id());
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(300));
+      });
+      EXPECT_EQ(none.part, runs.size());
+      for (const auto& r : runs) EXPECT_EQ(r.load(), 1);
+      EXPECT_GE(seen.size(), 1u);
+      EXPECT_LE(seen.size(), std::min(threads, most));
+    }
+  }
+  stop = true;
+  other.join();
 }
 
 std::vector<int> cpusIn(const cpu_set_t& set) {

@@ -71,20 +71,27 @@ TEST(ForEachRecord, StopsWhenTheVisitSaysSoAndOnAnEmptyArchiveVisitsNothing) {
   std::remove(empty.c_str());
 }
 
-// A long scan is cut into parts that cover every record once, in file order: a part for
-// every 10,000 records, never more than run side by side.
-TEST(ScanParts, CoverEveryRecordOnceInOrder) {
+// A long scan is cut into parts that cover every record once, in file order: a thread
+// for every 10,000 records, never more than run side by side, and several parts for each
+// of them, so that a thread that starts late leaves its later parts to the others.
+TEST(CutScan, CoversEveryRecordOnceInOrderWithAThreadForEveryTenThousand) {
   const std::size_t most = core::partsAtMost();
   ASSERT_GE(most, 1u);
   ASSERT_LE(most, 8u);
-  for (std::size_t count : {0u, 1u, 9999u, 19999u, 20000u, 30001u, 100000u, 1000003u}) {
+  for (std::size_t count : {0u, 1u, 9999u, 19999u, 20000u, 30001u, 79999u, 100000u, 1000003u}) {
     SCOPED_TRACE(count);
-    const std::vector<core::ScanPart> parts = core::scanParts(count);
-    EXPECT_EQ(parts.size(), std::clamp<std::size_t>(count / 10000, 1, most));
+    const core::ScanCut cut = core::cutScan(count);
+    const std::size_t threads = std::clamp<std::size_t>(count / 10000, 1, most);
+    EXPECT_EQ(cut.threads, threads);
+    EXPECT_EQ(core::scanThreads(count), threads);
+    EXPECT_EQ(cut.parts.size(), threads == 1 ? 1u : 4 * threads);
     std::size_t next = 0;
-    for (const core::ScanPart& part : parts) {
+    for (const core::ScanPart& part : cut.parts) {
       EXPECT_EQ(part.first, next);
       EXPECT_LE(part.first, part.end);
+      if (count >= cut.parts.size()) {
+        EXPECT_GT(part.end, part.first);
+      }
       next = part.end;
     }
     EXPECT_EQ(next, count);
