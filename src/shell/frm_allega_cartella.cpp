@@ -183,7 +183,7 @@ void TfrmAllegaCartella::btnSfogliaClick(int row) {
   // would leave the folder holding the same document twice, so the file itself takes
   // the name. The name it had is no card's: a card keeps names composed and trimmed.
   if (core::isSameFile(utf8(QFileInfo(chosen).path()), utf8(dir))) {
-    if (!platform::renameFile(chosen, destination)) {
+    if (platform::renameFile(chosen, destination) != platform::RenameOutcome::Renamed) {
       platform::error(QStringLiteral("Attenzione: impossibile rinominare il file \"") + name +
                           QStringLiteral("\" nella cartella dei documenti allegati. Il file non è stato allegato."),
                       this);
