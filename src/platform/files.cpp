@@ -48,6 +48,8 @@ struct Target {
   std::string path;
   bool exists = false;
   mode_t mode = 0;
+  dev_t device = 0;  // which file it is, when it exists
+  ino_t inode = 0;
 };
 
 bool resolve(const std::string& given, Target& target, QString* error) {
@@ -83,6 +85,8 @@ bool resolve(const std::string& given, Target& target, QString* error) {
   }
   target.exists = true;
   target.mode = st.st_mode & 07777;
+  target.device = st.st_dev;
+  target.inode = st.st_ino;
   return true;
 }
 
@@ -305,9 +309,11 @@ bool writeWholeFileNamed(const QString& path, const std::function<bool(const QSt
 namespace {
 
 // Why the file `source` (of status `st`) cannot be copied or renamed ("copy", "rename")
-// as a document, or nothing when it is a regular file.
+// as a document, or nothing when it is a regular file. Only the rename sees a link: it
+// looks at the name itself, where the copy reads through the link.
 QString sourceRefusal(const struct stat& st, const char* verb, const QString& source) {
   const QString head = QStringLiteral("cannot ") + QLatin1String(verb) + QLatin1Char(' ') + source;
+  if (S_ISLNK(st.st_mode)) return head + QStringLiteral(": it is a link");
   if (S_ISDIR(st.st_mode)) return head + QStringLiteral(": it is a folder");
   if (!S_ISREG(st.st_mode)) return head + QStringLiteral(": not a regular file");
   return QString();
@@ -351,33 +357,44 @@ bool copyWholeFile(const QString& source, const QString& destination, QString* e
   return ok;
 }
 
-bool renameFile(const QString& source, const QString& destination, QString* error) {
+RenameOutcome renameFile(const QString& source, const QString& destination, QString* error) {
   const std::string from = toLocalPath(source);
+  // The name itself (lstat), not what it points to: rename(2) moves the name, so a link
+  // would be moved in place of the document.
   struct stat st {};
-  if (::stat(from.c_str(), &st) != 0) {
+  if (::lstat(from.c_str(), &st) != 0) {
     fail(error, reason("cannot rename", from, errno));
-    return false;
+    return RenameOutcome::Unchanged;
   }
   if (const QString refused = sourceRefusal(st, "rename", source); !refused.isEmpty()) {
     fail(error, refused);
-    return false;
+    return RenameOutcome::Unchanged;
   }
   Target target;
-  if (!resolve(toLocalPath(destination), target, error)) return false;
+  if (!resolve(toLocalPath(destination), target, error)) return RenameOutcome::Unchanged;
+  // The destination, once a link there is followed, is the source itself (a link to it,
+  // or a hard link): rename(2) would put the link in place of the file, or do nothing
+  // and report success with both names still there.
+  if (target.exists && target.device == st.st_dev && target.inode == st.st_ino) {
+    fail(error, QStringLiteral("cannot rename ") + source + QStringLiteral(": ") + destination +
+                    QStringLiteral(" is the same file"));
+    return RenameOutcome::Unchanged;
+  }
   if (::rename(from.c_str(), target.path.c_str()) != 0) {
     fail(error, reason("cannot rename", from, errno));
-    return false;
+    return RenameOutcome::Unchanged;
   }
+  // From here on the file has the new name: a failure is no longer Unchanged.
   std::vector<std::string> folders{folderOf(target.path)};
   if (folderOf(from) != folders.front()) folders.push_back(folderOf(from));
   int err = 0;
   for (const std::string& folder : folders) {
     if (!syncFolder(folder, err)) {
       fail(error, reason("the new name may not survive a power cut: cannot flush", folder, err));
-      return false;
+      return RenameOutcome::RenamedNotFlushed;
     }
   }
-  return true;
+  return RenameOutcome::Renamed;
 }
 
 }  // namespace platform

@@ -159,8 +159,8 @@ void TfrmAllegaCartella::btnSfogliaClick(int row) {
   }
 
   // The row takes the new name only once it designates a file of the folder: after a
-  // successful copy, or when the user keeps the file already there. After a failure
-  // it keeps the name it had.
+  // successful copy or rename, or when the user keeps the file already there. After a
+  // failure it keeps the name it had.
   const QString dir = folder();
   if (!core::ensureFolder(utf8(dir))) {
     platform::error(QStringLiteral("Attenzione: impossibile creare la cartella dei documenti allegati \"") + dir +
@@ -169,7 +169,8 @@ void TfrmAllegaCartella::btnSfogliaClick(int row) {
     return;
   }
   const QString destination = dir + platform::trim(name);
-  // A file picked from the folder itself is already in place.
+  // The file picked is the one under the card's own name (picked by that name, or by a
+  // link or another hard link to it): it is already in place.
   if (core::isSameFile(utf8(chosen), utf8(destination))) {
     txtFile[row]->setText(name);
     return;
@@ -178,12 +179,27 @@ void TfrmAllegaCartella::btnSfogliaClick(int row) {
     txtFile[row]->setText(name);
     return;
   }
-  // Picked from the folder itself under another name than the card keeps (written with
-  // combining marks, as files copied from a Mac are, or with blanks around it): a copy
-  // would leave the folder holding the same document twice, so the file itself takes
-  // the name. The name it had is no card's: a card keeps names composed and trimmed.
+  // Picked from the folder itself under another name than the card keeps: any name that
+  // differs from its composed, trimmed form, whether by combining marks (as files copied
+  // from a Mac are named), by blanks around it, or by a compatibility character such as
+  // the Ångström sign U+212B, which composition turns into Å U+00C5. A copy would leave
+  // the folder holding the same document twice, so the file itself takes the name. The
+  // name it had is no card's: a card keeps names composed and trimmed.
   if (core::isSameFile(utf8(QFileInfo(chosen).path()), utf8(dir))) {
-    if (!platform::renameFile(chosen, destination)) {
+    const platform::RenameOutcome renamed = platform::renameFile(chosen, destination);
+    // A rename that changed nothing gives way to the copy, which does what it does for a
+    // file from elsewhere: a link picked here (renameFile moves no link) is read through,
+    // so the folder gets the document itself and the link and its document stay; a card's
+    // name that is a link to another file system (no rename crosses one) is written
+    // through. What the copy refuses as well (a folder in the way) is reported as the
+    // rename that was asked for.
+    const bool attached =
+        renamed == platform::RenameOutcome::Renamed ||
+        (renamed == platform::RenameOutcome::Unchanged && platform::copyWholeFile(chosen, destination));
+    if (!attached) {
+      // RenamedNotFlushed lands here too: the file already has the card's name, but a
+      // power cut may still take it back, so it is no attachment, and the row keeps the
+      // name it had, as the message says. Picked again, the file is in place.
       platform::error(QStringLiteral("Attenzione: impossibile rinominare il file \"") + name +
                           QStringLiteral("\" nella cartella dei documenti allegati. Il file non è stato allegato."),
                       this);

@@ -16,10 +16,13 @@
 #include <string>
 
 #include "support/helpers.h"
+#include "support/no_free_descriptor.h"
 #include "support/small_disk.h"
 
 using platform::copyWholeFile;
 using platform::PieceWriter;
+using platform::renameFile;
+using platform::RenameOutcome;
 using platform::writeWholeFile;
 
 namespace {
@@ -272,6 +275,156 @@ TEST_F(WholeFile, FailedCopyKeepsTheFileAlreadyThere) {
   EXPECT_FALSE(copyWholeFile(dir.file("src.txt"), dir.file("dest/sub")));
   EXPECT_TRUE(QFileInfo(dir.file("dest/sub")).isDir());
   EXPECT_EQ(entries("dest"), QStringList({"doc.pdf", "doc.pdf.tmp0", "sub"}));
+}
+
+// ---- Renames ----------------------------------------------------------------------
+
+// What the name `path` is now: "absent", "folder", "pipe", "link to <what it says>" or
+// "file <content>".
+QString whatIs(const QString& path) {
+  const QByteArray local = QFile::encodeName(path);
+  struct stat st {};
+  if (::lstat(local.constData(), &st) != 0) return "absent";
+  if (S_ISLNK(st.st_mode)) {
+    char target[4096];
+    const ssize_t n = ::readlink(local.constData(), target, sizeof target);
+    return "link to " + QFile::decodeName(QByteArray(target, n > 0 ? int(n) : 0));
+  }
+  if (S_ISDIR(st.st_mode)) return "folder";
+  if (S_ISFIFO(st.st_mode)) return "pipe";
+  QFile f(path);
+  return "file " + QString::fromLatin1(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)"));
+}
+
+void makeLink(const QString& target, const QString& link) {
+  ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()), 0);
+}
+
+TEST_F(WholeFile, RenameMovesTheFileItselfOverWhatWasThere) {
+  QDir(dir.path()).mkpath("other");
+  const QString first = QStringLiteral("Citta\u0300.pdf");
+  dir.write(first, "A");
+  QString why;
+  EXPECT_EQ(renameFile(dir.file(first), dir.file("b.pdf"), &why), RenameOutcome::Renamed) << why.toStdString();
+  EXPECT_EQ(whatIs(dir.file(first)), "absent");
+  EXPECT_EQ(whatIs(dir.file("b.pdf")), "file A");
+
+  // Over a file: the file there goes, and the one renamed keeps its own permissions
+  // (its content is not written again, unlike a write's).
+  dir.write("c.pdf", "C");
+  ASSERT_EQ(::chmod(QFile::encodeName(dir.file("b.pdf")).constData(), 0644), 0);
+  ASSERT_EQ(::chmod(QFile::encodeName(dir.file("c.pdf")).constData(), 0600), 0);
+  EXPECT_EQ(renameFile(dir.file("c.pdf"), dir.file("b.pdf")), RenameOutcome::Renamed);
+  EXPECT_EQ(whatIs(dir.file("c.pdf")), "absent");
+  EXPECT_EQ(whatIs(dir.file("b.pdf")), "file C");
+  EXPECT_EQ(modeOf(dir.file("b.pdf")), mode_t{0600});
+
+  // Through a link at the new name: the file it points to is replaced, the link stays.
+  dir.write("other/target.pdf", "OLD");
+  makeLink("other/target.pdf", dir.file("link.pdf"));
+  dir.write("d.pdf", "D");
+  EXPECT_EQ(renameFile(dir.file("d.pdf"), dir.file("link.pdf")), RenameOutcome::Renamed);
+  EXPECT_EQ(whatIs(dir.file("d.pdf")), "absent");
+  EXPECT_EQ(whatIs(dir.file("link.pdf")), "link to other/target.pdf");
+  EXPECT_EQ(whatIs(dir.file("other/target.pdf")), "file D");
+  EXPECT_EQ(entries(), QStringList({"b.pdf", "link.pdf", "other"}));
+}
+
+// A refused rename leaves both names exactly as they were. None of these refusals rests
+// on permissions, so they hold for root too.
+TEST_F(WholeFile, RenameRefusalsLeaveBothNamesAsTheyWere) {
+  struct Case {
+    const char* name;
+    std::function<void(const QString& in)> make;  // the case's files, in its own folder
+    const char* source;
+    const char* destination;
+    const char* reason;  // a part of the reason given
+    const char* sourceAfter;
+    const char* destinationAfter;
+  };
+  const auto document = [this](const QString& in) { dir.write(in + "/doc.pdf", "DOC"); };
+  const auto aliased = [&](const QString& in) {
+    document(in);
+    makeLink("doc.pdf", dir.file(in + "/alias.pdf"));
+  };
+  const Case cases[] = {
+      // One document under two names: renamed one onto the other, it would become a link
+      // to itself, or keep both names while the rename said it had moved.
+      {"source is a link to the destination", aliased, "alias.pdf", "doc.pdf", "it is a link", "link to doc.pdf",
+       "file DOC"},
+      {"destination is a link to the source", aliased, "doc.pdf", "alias.pdf", "is the same file", "file DOC",
+       "link to doc.pdf"},
+      {"destination is a hard link of the source",
+       [&](const QString& in) {
+         document(in);
+         ASSERT_EQ(::link(QFile::encodeName(dir.file(in + "/doc.pdf")).constData(),
+                          QFile::encodeName(dir.file(in + "/hard.pdf")).constData()),
+                   0);
+       },
+       "hard.pdf", "doc.pdf", "is the same file", "file DOC", "file DOC"},
+      {"source and destination one name", document, "doc.pdf", "doc.pdf", "is the same file", "file DOC",
+       "file DOC"},
+      // Not a document of its own.
+      {"source is a link to a document elsewhere",
+       [&](const QString& in) {
+         dir.write("elsewhere.pdf", "ELSEWHERE");
+         makeLink("../elsewhere.pdf", dir.file(in + "/link.pdf"));
+       },
+       "link.pdf", "new.pdf", "it is a link", "link to ../elsewhere.pdf", "absent"},
+      {"source is a pipe",
+       [&](const QString& in) {
+         ASSERT_EQ(::mkfifo(QFile::encodeName(dir.file(in + "/pipe")).constData(), 0644), 0);
+       },
+       "pipe", "new.pdf", "not a regular file", "pipe", "absent"},
+      {"source is missing", document, "gone.pdf", "doc.pdf", "gone.pdf", "absent", "file DOC"},
+      // Nowhere a file can go.
+      {"a folder at the destination",
+       [&](const QString& in) {
+         document(in);
+         ASSERT_TRUE(QDir(dir.file(in)).mkdir("sub"));
+       },
+       "doc.pdf", "sub", "a folder is in its place", "file DOC", "folder"},
+      {"a link to a folder at the destination",
+       [&](const QString& in) {
+         document(in);
+         ASSERT_TRUE(QDir(dir.file(in)).mkdir("sub"));
+         makeLink("sub", dir.file(in + "/sublink"));
+       },
+       "doc.pdf", "sublink", "a folder is in its place", "file DOC", "link to sub"},
+      {"destination folder missing", document, "doc.pdf", "nowhere/doc.pdf", "cannot rename", "file DOC", "absent"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString in = "case" + QString::number(++n);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(in));
+    c.make(in);
+    const QString source = dir.file(in + "/" + c.source), destination = dir.file(in + "/" + c.destination);
+    QString why;
+    EXPECT_EQ(renameFile(source, destination, &why), RenameOutcome::Unchanged);
+    EXPECT_TRUE(why.contains(QLatin1String(c.reason))) << why.toStdString();
+    EXPECT_EQ(whatIs(source), c.sourceAfter);
+    EXPECT_EQ(whatIs(destination), c.destinationAfter);
+  }
+  // The document a link named is untouched.
+  EXPECT_EQ(whatIs(dir.file("elsewhere.pdf")), "file ELSEWHERE");
+}
+
+// Out of descriptors, the folder cannot be opened to be flushed, while the rename itself
+// needs none: the one failure that comes once the file has its new name.
+TEST_F(WholeFile, RenameWhoseFolderCannotBeFlushedSaysTheFileHasTheNewName) {
+  dir.write("a.pdf", "A");
+  QString why;
+  RenameOutcome outcome = RenameOutcome::Renamed;
+  {
+    NoFreeDescriptor full;
+    ASSERT_TRUE(full.held());
+    outcome = renameFile(dir.file("a.pdf"), dir.file("b.pdf"), &why);
+  }
+  EXPECT_EQ(outcome, RenameOutcome::RenamedNotFlushed);
+  EXPECT_TRUE(why.contains("cannot flush")) << why.toStdString();
+  EXPECT_EQ(whatIs(dir.file("a.pdf")), "absent");
+  EXPECT_EQ(whatIs(dir.file("b.pdf")), "file A");
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
@@ -17,7 +19,9 @@
 #include "shell/frm_allega_cartella.h"
 #include "support/app/card_window.h"
 #include "support/helpers.h"
+#include "support/no_free_descriptor.h"
 #include "support/scripted_host.h"
+#include "support/small_disk.h"
 #include "trips/trip_record.h"
 #include "vehicles/frm_autoparco.h"
 #include "vehicles/vehicle_record.h"
@@ -27,6 +31,10 @@ namespace {
 const QString kQuestion = QString::fromUtf8(
     "Attenzione: nella cartella dei documenti allegati è presente un file con lo stesso nome.\r\n\r\n"
     "Si vuole sovrascrivere il file esistente?");
+
+const QString kRenameFailed = QString::fromUtf8(
+    "Attenzione: impossibile rinominare il file \"Città.pdf\" nella cartella dei documenti allegati. "
+    "Il file non è stato allegato.");
 
 const QString kRefusedName =
     QString::fromUtf8("Attenzione: il file scelto non può essere allegato perché il suo nome non è valido.");
@@ -240,6 +248,7 @@ TEST_F(AttachmentsDialog, FileInTheFolderUnderAnotherNameThanTheCardKeepsIsRenam
   } cases[] = {
       {QStringLiteral("Citta\u0300 Perche\u0301.pdf"), QString::fromUtf8("Città Perché.pdf")},
       {QStringLiteral("  libretto.pdf "), QStringLiteral("libretto.pdf")},
+      {QStringLiteral("\u212B.pdf"), QStringLiteral("\u00C5.pdf")},  // the Ångström sign composes to Å
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kept.toStdString());
@@ -301,11 +310,94 @@ TEST_F(AttachmentsDialog, FileInTheFolderThatCannotTakeTheNameIsReportedAndKept)
   ASSERT_EQ(host.boxes.size(), 2u);
   EXPECT_EQ(host.boxes[0].kind, platform::MsgKind::Question);
   EXPECT_EQ(host.boxes[1].kind, platform::MsgKind::Error);
-  EXPECT_EQ(host.boxes[1].text, QString::fromUtf8("Attenzione: impossibile rinominare il file \"Città.pdf\" nella "
-                                                  "cartella dei documenti allegati. Il file non è stato allegato."));
+  EXPECT_EQ(host.boxes[1].text, kRenameFailed);
   EXPECT_EQ(dlg.txtFile[0]->text(), "precedente.pdf");
   EXPECT_EQ(exe.read(attached(written)), "MAC");
   EXPECT_TRUE(QFileInfo(exe.file(attached(QString::fromUtf8("Città.pdf")))).isDir());
+}
+
+// The card's name is a link to a file on another file system, which no rename crosses:
+// the rename changes nothing, and the copy writes the document through the link, as it
+// would for a file from elsewhere.
+TEST_F(AttachmentsDialog, RenameThatCannotReachTheLinkedFileFallsBackToTheCopy) {
+  SmallDisk other;
+  if (!other.mounted()) GTEST_SKIP() << other.skipReason().toStdString();
+  platform::setExeDir(exe.path());  // the other disk holds only the linked file
+  ASSERT_TRUE(QDir(exe.path()).mkpath("Documenti_Allegati"));
+  const QString kept = QString::fromUtf8("Città.pdf"), written = QStringLiteral("Citta\u0300.pdf");
+  other.write(kept, "OLD");
+  ASSERT_TRUE(QFile::link(other.file(kept), exe.file(attached(kept))));
+  exe.write(attached(written), "MAC");
+  TfrmAllegaCartella dlg(nullptr);
+  dlg.show();
+  dlg.txtFile[1]->setText("precedente.pdf");
+  host.answers.push_back(true);
+  host.openFiles.push_back(exe.file(attached(written)));
+  click(dlg.btnSfoglia[1]);
+
+  ASSERT_EQ(host.boxes.size(), 1u);  // the question, and no failure
+  EXPECT_EQ(host.last().kind, platform::MsgKind::Question);
+  EXPECT_EQ(host.last().text, kQuestion);
+  EXPECT_EQ(dlg.txtFile[1]->text(), kept);
+  EXPECT_TRUE(QFileInfo(exe.file(attached(kept))).isSymLink());
+  EXPECT_EQ(other.read(kept), "MAC");
+  EXPECT_EQ(other.entries(), QStringList(kept));
+  EXPECT_EQ(exe.read(attached(written)), "MAC");
+}
+
+// A link picked in the folder is not a document of the folder: the folder gets the
+// document it names, a regular file under the card's name, and the link and the document
+// stay as they were.
+TEST_F(AttachmentsDialog, LinkInTheFolderIsCopiedAsTheDocumentItNames) {
+  ASSERT_TRUE(QDir(exe.path()).mkpath("Documenti_Allegati"));
+  const QString document = source("altrove/contratto.pdf", "DOC");
+  const QString kept = QString::fromUtf8("Città.pdf"), link = QStringLiteral("Citta\u0300.pdf");
+  ASSERT_TRUE(QFile::link(document, exe.file(attached(link))));
+  TfrmAllegaCartella dlg(nullptr);
+  dlg.show();
+  host.openFiles.push_back(exe.file(attached(link)));
+  click(dlg.btnSfoglia[0]);
+
+  EXPECT_TRUE(host.boxes.empty());
+  EXPECT_EQ(dlg.txtFile[0]->text(), kept);
+  const QFileInfo copy(exe.file(attached(kept)));
+  EXPECT_TRUE(copy.isFile() && !copy.isSymLink());
+  EXPECT_EQ(exe.read(attached(kept)), "DOC");
+  EXPECT_EQ(QFileInfo(exe.file(attached(link))).symLinkTarget(), document);
+  EXPECT_EQ(folderEntries(), QStringList({link, kept}));  // sorted: "a" and a combining mark first
+  EXPECT_FALSE(QFileInfo(document).isSymLink());
+  QFile original(document);
+  ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+  EXPECT_EQ(original.readAll(), "DOC");
+}
+
+// Out of descriptors, the folder cannot be flushed once the file has the card's name: a
+// power cut may still take the name back, so that is no attachment, and it is said as
+// the failure it is.
+TEST_F(AttachmentsDialog, RenameWhoseFlushFailsIsReportedAndTheRowKeepsItsName) {
+  ASSERT_TRUE(QDir(exe.path()).mkpath("Documenti_Allegati"));
+  const QString kept = QString::fromUtf8("Città.pdf"), written = QStringLiteral("Citta\u0300.pdf");
+  exe.write(attached(written), "MAC");
+  TfrmAllegaCartella dlg(nullptr);
+  dlg.txtFile[0]->setText("precedente.pdf");
+  host.openFiles.push_back(exe.file(attached(written)));
+  {
+    NoFreeDescriptor full;
+    ASSERT_TRUE(full.held());
+    dlg.btnSfogliaClick(0);
+  }
+  ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(host.last().kind, platform::MsgKind::Error);
+  EXPECT_EQ(host.last().text, kRenameFailed);
+  EXPECT_EQ(dlg.txtFile[0]->text(), "precedente.pdf");
+  EXPECT_EQ(folderEntries(), QStringList(kept));
+  EXPECT_EQ(exe.read(attached(kept)), "MAC");
+
+  // Picked again under its new name, the file is in place.
+  host.openFiles.push_back(exe.file(attached(kept)));
+  dlg.btnSfogliaClick(0);
+  EXPECT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(dlg.txtFile[0]->text(), kept);
 }
 
 // A description is stored in the same record: typed or pasted, it stops at its field's
@@ -338,6 +430,38 @@ TEST_F(AttachmentsDialog, FileChosenInsideTheFolderIsKeptAsItIs) {
   EXPECT_EQ(dlg.txtFile[0]->text(), "contratto.doc");
   EXPECT_EQ(exe.read(attached("contratto.doc")), "CONTRACT");
   EXPECT_EQ(folderEntries(), QStringList("contratto.doc"));
+}
+
+// Another name of the file the card's name holds (a hard link, or a link to it), under a
+// name that composes into the card's: that is the card's file already, in place. It is
+// neither renamed onto itself nor copied over itself, and both names stay one file.
+TEST_F(AttachmentsDialog, AnotherNameOfTheCardsFileIsKeptAsItIs) {
+  ASSERT_TRUE(QDir(exe.path()).mkpath("Documenti_Allegati"));
+  const QString kept = QString::fromUtf8("Città.pdf"), written = QStringLiteral("Citta\u0300.pdf");
+  for (const bool hard : {true, false}) {
+    SCOPED_TRACE(hard ? "hard link" : "link");
+    exe.write(attached(kept), "DOC");
+    if (hard)
+      ASSERT_EQ(::link(QFile::encodeName(exe.file(attached(kept))).constData(),
+                       QFile::encodeName(exe.file(attached(written))).constData()),
+                0);
+    else
+      ASSERT_TRUE(QFile::link(exe.file(attached(kept)), exe.file(attached(written))));
+    TfrmAllegaCartella dlg(nullptr);
+    dlg.show();
+    host.boxes.clear();
+    host.openFiles.push_back(exe.file(attached(written)));
+    click(dlg.btnSfoglia[0]);
+    EXPECT_TRUE(host.boxes.empty());  // no question about overwriting it with itself
+    EXPECT_EQ(dlg.txtFile[0]->text(), kept);
+    EXPECT_EQ(folderEntries(), QStringList({written, kept}));
+    EXPECT_FALSE(QFileInfo(exe.file(attached(kept))).isSymLink());
+    EXPECT_EQ(QFileInfo(exe.file(attached(written))).isSymLink(), !hard);
+    EXPECT_TRUE(core::isSameFile(exe.file(attached(kept)).toStdString(), exe.file(attached(written)).toStdString()));
+    EXPECT_EQ(exe.read(attached(kept)), "DOC");
+    QFile::remove(exe.file(attached(written)));
+    QFile::remove(exe.file(attached(kept)));
+  }
 }
 
 TEST_F(AttachmentsDialog, FailedCopyIsReportedAndKeepsNameAndExistingFile) {
