@@ -30,23 +30,34 @@ inline void readyFirstFills() {
   // A task that ended at once would leave its thread free for the next, and the pool
   // would make fewer threads than it may: each task waits until all have started, so
   // each has a thread of its own. Never for long: a pool whose threads are taken
-  // elsewhere runs the rest later, and they do not wait then.
+  // elsewhere runs the rest later, and they do not wait then. The 500 ms count from the
+  // moment the last task is handed to the pool, not before the first: on a busy machine
+  // handing them over can itself take longer, and a task that gave up meanwhile would
+  // free its thread for the next one.
   struct Started {
     std::mutex mutex;
     std::condition_variable all;
     int waiting;
+    bool handedOver = false;
     std::chrono::steady_clock::time_point until;
   };
   const int threads = pool->maxThreadCount();
   auto started = std::make_shared<Started>();
   started->waiting = threads;
-  started->until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
   for (int i = 0; i < threads; ++i)
     pool->start([started] {
       std::unique_lock<std::mutex> lock(started->mutex);
       if (--started->waiting == 0) started->all.notify_all();
+      // Handing the tasks over never waits for one of them to run: this wait ends.
+      started->all.wait(lock, [&] { return started->waiting == 0 || started->handedOver; });
       started->all.wait_until(lock, started->until, [&] { return started->waiting == 0; });
     });
+  {
+    const std::lock_guard<std::mutex> lock(started->mutex);
+    started->handedOver = true;
+    started->until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+  }
+  started->all.notify_all();
 
   // The result lists' font, used by no other window: its first use (the font matched,
   // its file read, its glyphs drawn) would be the first list's. Its usual characters
