@@ -17,8 +17,8 @@
 #include "kit/result_list.h"
 
 inline void readyFirstFills() {
-  // The part threads, each with the buffer its scans read records into, and, at the
-  // lowest priority, the large pages of a first list.
+  // The part threads, each with the buffer its scans read records into, and the large
+  // pages of a first list.
   core::preparePartThreads(core::prepareScanBuffer);
 
   // Qt 6.4's raster engine fills large areas (a window's background, a list's scroll

@@ -1,7 +1,6 @@
 #include "core/part_threads.h"
 
 #include <sched.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -202,9 +201,12 @@ void preparePartThreads(const std::function<void()>& ready) {
   try {
     std::thread([ready] {
       PartThreads::get(ready);
-      // Then, on this thread only and at the lowest priority (the part threads are made
-      // already), large pages for the first long lists: see prepareLargeBlocks.
-      ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 19);
+      // Then, on this thread (the part threads are made already), large pages for the
+      // first long lists: see prepareLargeBlocks. At the usual priority: a page is readied
+      // holding the process's memory map, which every thread's mmap, munmap and new
+      // thread waits for, and a thread at the lowest priority on a busy machine may hold
+      // it, waiting for a CPU, for a second or more, with the window's thread stalled
+      // behind it. The few milliseconds of work are over well before a user clicks.
       prepareLargeBlocks(kFirstFillsBytes);
     }).detach();
   } catch (const std::system_error&) {

@@ -40,8 +40,8 @@ PartFailure runParts(std::size_t parts, const std::function<void(std::size_t)>& 
 // ready (made at that scan, they would cost it a few milliseconds more). Without it,
 // they are made then, and make what they need at their first part. Threads made before
 // this call (by an earlier job) do not run `ready`.
-// The same background thread then readies, at the lowest priority, the large pages of
-// a first long list (core::prepareLargeBlocks, 16 MiB).
+// The same background thread then readies the large pages of a first long list
+// (core::prepareLargeBlocks, 16 MiB).
 void preparePartThreads(const std::function<void()>& ready);
 
 }  // namespace core
