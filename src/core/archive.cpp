@@ -280,7 +280,7 @@ void forEachRecordBytes(Archive& archive,
 
 std::size_t scanThreads(std::size_t count) {
   constexpr std::size_t kRecordsPerThread = 10000;
-  return std::clamp<std::size_t>(count / kRecordsPerThread, 1, partsAtMost());
+  return std::clamp<std::size_t>(count / kRecordsPerThread, 1, threadsAtMost());
 }
 
 ScanCut cutScan(std::size_t count) {

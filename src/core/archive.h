@@ -123,7 +123,7 @@ struct ScanPart {
 };
 
 // How many threads a job over `count` records (or rows, or keys) runs on: one for every
-// 10,000 (one for a short archive), at most core::partsAtMost() (one for each CPU this
+// 10,000 (one for a short archive), at most core::threadsAtMost() (one for each CPU this
 // process may run on, at most eight). A shorter part is over before a thread would pay
 // for itself.
 std::size_t scanThreads(std::size_t count);

@@ -19,9 +19,9 @@ namespace core {
 
 namespace {
 
-// The most parts a job is cut into: more cores than this find the disk cache's copy of
+// The most threads a job runs on: more cores than this find the disk cache's copy of
 // the file, not the work, the limit.
-constexpr std::size_t kMaxParts = 8;
+constexpr std::size_t kMaxThreads = 8;
 
 // The CPUs this process may run on: its affinity mask (taskset, a container's share),
 // which std::thread::hardware_concurrency() ignores; more threads than those only take
@@ -107,7 +107,7 @@ class PartThreads {
   // The process keeps the threads to its end: they are never joined, so no part can
   // be waiting on them while the program's statics go.
   static PartThreads* make(const std::function<void()>& ready) {
-    const std::size_t count = partsAtMost() - 1;
+    const std::size_t count = threadsAtMost() - 1;
     if (count == 0) return nullptr;
     auto* threads = new PartThreads(count);
     try {
@@ -191,9 +191,9 @@ constexpr std::size_t kFirstFillsBytes = std::size_t{16} << 20;
 
 }  // namespace
 
-std::size_t partsAtMost() {
-  static const std::size_t parts = std::clamp<std::size_t>(usableCpus(), 1, kMaxParts);
-  return parts;
+std::size_t threadsAtMost() {
+  static const std::size_t threads = std::clamp<std::size_t>(usableCpus(), 1, kMaxThreads);
+  return threads;
 }
 
 void preparePartThreads(const std::function<void()>& ready) {
@@ -218,7 +218,7 @@ PartFailure runParts(std::size_t parts, std::size_t threads, const std::function
   auto job = std::make_shared<PartThreads::Job>();
   job->run = &run;
   job->parts = parts;
-  job->threads = std::clamp<std::size_t>(threads, 1, partsAtMost());
+  job->threads = std::clamp<std::size_t>(threads, 1, threadsAtMost());
   job->failures.resize(parts);
   PartThreads* threadsMade = parts > 1 && job->threads > 1 ? PartThreads::get() : nullptr;
   if (threadsMade) {

@@ -13,10 +13,10 @@ namespace core {
 // (its affinity mask), at most eight, the caller's own thread included. Counted once, at
 // the first call, and the part threads are made to that number: a CPU set given to the
 // program later changes where they run, not how many threads a job has.
-std::size_t partsAtMost();
+std::size_t threadsAtMost();
 
 // Runs run(p) for every part p, on at most `threads` threads side by side (the calling
-// thread included; at most partsAtMost()): part 0 on the calling thread, the others
+// thread included; at most threadsAtMost()): part 0 on the calling thread, the others
 // claimed one by one, in part order, by the calling thread and by the program's part
 // threads it calls (kept from the first call on). A job of more parts than threads
 // keeps every thread busy to its end: a thread woken late, or sharing its CPU with

@@ -61,7 +61,7 @@ TEST(RunParts, AJobOfManyPartsRunsOnNoMoreThreadsThanItMay) {
   // A scan is cut into several parts a thread; the threads it runs on are still counted
   // by its records. Threads back from another job's parts (a second window scanning at
   // the same time) must not join it beyond that either.
-  const std::size_t most = core::partsAtMost();
+  const std::size_t most = core::threadsAtMost();
   std::atomic<bool> stop{false};
   std::thread other([&] {
     while (!stop.load()) (void)core::runParts(8, [](std::size_t) { std::this_thread::sleep_for(std::chrono::microseconds(100)); });

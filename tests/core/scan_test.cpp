@@ -75,7 +75,7 @@ TEST(ForEachRecord, StopsWhenTheVisitSaysSoAndOnAnEmptyArchiveVisitsNothing) {
 // for every 10,000 records, never more than run side by side, and several parts for each
 // of them, so that a thread that starts late leaves its later parts to the others.
 TEST(CutScan, CoversEveryRecordOnceInOrderWithAThreadForEveryTenThousand) {
-  const std::size_t most = core::partsAtMost();
+  const std::size_t most = core::threadsAtMost();
   ASSERT_GE(most, 1u);
   ASSERT_LE(most, 8u);
   for (std::size_t count : {0u, 1u, 9999u, 19999u, 20000u, 30001u, 79999u, 100000u, 1000003u}) {
