@@ -1,8 +1,9 @@
 #pragma once
 // The part threads: a long job (a scan of a whole archive, a sort of its keys) cut into
 // parts that a few threads take side by side, the calling thread and threads the program
-// keeps for its whole run. They know nothing of what the parts do. Where a thread runs
-// is the system's business: the program never changes the CPUs of any of its threads.
+// keeps for its whole run. They know nothing of what the parts do. Where and when a
+// thread runs is the system's business: the program never changes the CPUs or the
+// priority of any of its threads.
 #include <cstddef>
 #include <exception>
 #include <functional>
@@ -34,7 +35,7 @@ PartFailure runParts(std::size_t parts, std::size_t threads, const std::function
 PartFailure runParts(std::size_t parts, const std::function<void(std::size_t)>& run);
 
 // Makes the part threads now, in the background, each running `ready` first as it
-// starts (what its parts will need: the record files hand over their read buffer), and
+// starts (what its parts will need: the program hands over the scans' read buffer), and
 // runs `ready` on the calling thread, which takes part in every job it starts: the
 // program calls it as it starts, so that the first long scan a user starts finds them
 // ready (made at that scan, they would cost it a few milliseconds more). Without it,
