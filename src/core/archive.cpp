@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <exception>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -298,6 +299,11 @@ ScanCut cutScan(std::size_t count) {
 
 PartFailure runScan(const ScanCut& cut, const std::function<void(std::size_t)>& run) {
   return runParts(cut.parts.size(), cut.threads, run);
+}
+
+void runScanWhole(const ScanCut& cut, const std::function<void(std::size_t)>& run) {
+  const PartFailure failed = runScan(cut, run);
+  if (failed.failure) std::rethrow_exception(failed.failure);
 }
 
 void forEachRecord(Archive& archive, RecordBuffer& buffer,

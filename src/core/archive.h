@@ -139,6 +139,9 @@ ScanCut cutScan(std::size_t count);
 // Runs run(p) for every part p of `cut` on its threads: core::runParts(cut.parts.size(),
 // cut.threads, run).
 PartFailure runScan(const ScanCut& cut, const std::function<void(std::size_t)>& run);
+// The same for work whose parts count only whole: rethrows the first failure, in part
+// order, once every part has ended.
+void runScanWhole(const ScanCut& cut, const std::function<void(std::size_t)>& run);
 
 // Readies now the buffer the calling thread's scans read records into (forEachRecordBytes,
 // forEachRecordBytesIn), rather than at its first scan: what the program hands

@@ -76,7 +76,7 @@ ImminentScan scanImminent(Archive& archive, const RecordLayout& layout, std::siz
   try {
     const ScanCut cut = cutScan(archive.count());
     const std::vector<ScanPart>& parts = cut.parts;
-    const PartFailure failed = runScan(cut, [&](std::size_t p) {
+    runScanWhole(cut, [&](std::size_t p) {
       forEachRecordBytesIn(archive, parts[p], [&](const std::uint8_t* bytes, std::size_t) {
         const Imminence verdict =
             checkImminent(storedFieldBytes(bytes, layout, dateField), storedFieldBytes(bytes, layout, warningField), today);
@@ -84,7 +84,6 @@ ImminentScan scanImminent(Archive& archive, const RecordLayout& layout, std::siz
         return !found.load(std::memory_order_relaxed);
       });
     });
-    if (failed.failure) std::rethrow_exception(failed.failure);
   } catch (const ArchiveError&) {
     scan.complete = false;
   }

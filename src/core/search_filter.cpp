@@ -789,7 +789,7 @@ LineList searchLines(Archive& archive, const RecordLayout& layout, const LineFor
   const ScanCut cut = cutScan(count);
   const std::vector<ScanPart>& parts = cut.parts;
   std::vector<LineList> partLines = LineList::forParts(parts.size());
-  const PartFailure failed = runScan(cut, [&](std::size_t p) {
+  runScanWhole(cut, [&](std::size_t p) {
     LineList& out = partLines[p];
     makeRoom(out, parts[p].end - parts[p].first);
     RecordBuffer r(layout);
@@ -799,7 +799,6 @@ LineList searchLines(Archive& archive, const RecordLayout& layout, const LineFor
       return true;
     });
   });
-  if (failed.failure) std::rethrow_exception(failed.failure);
   return joinParts(partLines, partLines.size());
 }
 
@@ -902,7 +901,7 @@ class LineSorter {
       return;
     }
     const std::vector<ScanPart>& parts = cut.parts;
-    each(parts.size(), cut.threads, [&](std::size_t p) {
+    runScanWhole(cut, [&](std::size_t p) {
       for (std::size_t i = parts[p].first; i < parts[p].end; ++i) {
         const std::uint32_t at = list.at(i);
         entries_[i] = {key(line(at), 0), at, static_cast<std::uint32_t>(i)};
@@ -975,7 +974,7 @@ class LineSorter {
       return 2 * i - (i > 0 && splitter[i - 1] == k ? 1 : 0);
     };
     std::vector<std::size_t> place(parts.size() * buckets, 0);  // part p, bucket b at p * buckets + b
-    each(parts.size(), cut.threads, [&](std::size_t p) {
+    runScanWhole(cut, [&](std::size_t p) {
       std::size_t* count = place.data() + p * buckets;
       for (std::size_t i = parts[p].first; i < parts[p].end; ++i) ++count[bucketOf(key(line(list.at(i)), 0))];
     });
@@ -989,7 +988,7 @@ class LineSorter {
       }
       bucketStart[b + 1] = at;
     }
-    each(parts.size(), cut.threads, [&](std::size_t p) {
+    runScanWhole(cut, [&](std::size_t p) {
       std::size_t* next = place.data() + p * buckets;
       for (std::size_t i = parts[p].first; i < parts[p].end; ++i) {
         const std::uint32_t at = list.at(i);

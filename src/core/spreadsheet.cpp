@@ -406,12 +406,8 @@ void sortInParts(T* v, std::size_t n, Less less) {
   auto partOf = [&](const T& x) {
     return static_cast<std::size_t>(std::upper_bound(splitters.begin(), splitters.end(), x, less) - splitters.begin());
   };
-  auto each = [&](const std::function<void(std::size_t)>& work) {
-    const PartFailure failed = runScan(cut, work);
-    if (failed.failure) std::rethrow_exception(failed.failure);
-  };
   std::vector<std::size_t> counts(parts * parts, 0);  // stretch t, part p at t * parts + p
-  each([&](std::size_t t) {
+  runScanWhole(cut, [&](std::size_t t) {
     for (std::size_t i = stretches[t].first; i < stretches[t].end; ++i) ++counts[t * parts + partOf(v[i])];
   });
   std::vector<std::size_t> starts(parts + 1, 0);
@@ -432,7 +428,7 @@ void sortInParts(T* v, std::size_t n, Less less) {
       }
     }
   }
-  each([&](std::size_t p) { std::sort(v + starts[p], v + starts[p + 1], less); });
+  runScanWhole(cut, [&](std::size_t p) { std::sort(v + starts[p], v + starts[p + 1], less); });
 }
 
 }  // namespace
@@ -487,10 +483,7 @@ class SortKeys {
     kept_.resize(n);
     const ScanCut cut = cutScan(n);
     const std::vector<ScanPart>& stretches = cut.parts;
-    auto each = [&](const std::function<void(std::size_t)>& work) {
-      const PartFailure failed = runScan(cut, work);
-      if (failed.failure) std::rethrow_exception(failed.failure);
-    };
+    auto each = [&](const std::function<void(std::size_t)>& work) { runScanWhole(cut, work); };
     if (n < 2) {
       for (std::size_t i = 0; i < n; ++i) kept_[i] = i;
       return std::move(kept_);
@@ -717,11 +710,10 @@ struct GridAccess {
     const std::vector<ScanPart>& parts = cut.parts;
     SortKeys keys(n);
     std::vector<SortKeys::Part> keyParts(parts.size());
-    const PartFailure failed = runScan(cut, [&](std::size_t p) {
+    runScanWhole(cut, [&](std::size_t p) {
       GridRowReader reader(grid, kPassBatchBytes);
       for (std::size_t r = parts[p].first; r < parts[p].end; ++r) keys.add(keyParts[p], r, reader.cell(r, keyColumn));
     });
-    if (failed.failure) std::rethrow_exception(failed.failure);
     LargeVector<std::uint64_t> order = keys.order(n, keyParts);
     grid.giveRowsEntries();
     for (std::size_t r = 0; r < n; ++r) order[r] = grid.rows_[order[r]];
